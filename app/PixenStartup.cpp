@@ -1,0 +1,70 @@
+#include "app/PixenStartup.h"
+
+#include "app/Helpunit.h"
+#include "app/Pixen_main.h"
+#include "app/Waitunit.h"
+#include "characters/Mojiunit.h"
+#include "decompose/Colorbunkai.h"
+#include "icon/Iconunit.h"
+#include "picture/Gazouunit.h"
+#include "plane/Grad.h"
+#include "platform/FormSetup.h"
+#include "platform/PixenApplication.h"
+#include "quiz/Colorsetteiunit.h"
+#include "quiz/Colorunit.h"
+
+#include <exception>
+
+void createWindows()
+{
+    Form1 = new TForm1;
+    ColorForm = new TColorForm;
+    MojiForm = new TMojiForm;
+    GazouForm = new TGazouForm;
+    ColorSetteiForm = new TColorSetteiForm;
+    WaitForm = new TWaitForm;
+    IconForm = new TIconForm;
+    GradForm = new TGradForm;
+    ColorBunkaiForm = new TColorBunkaiForm;
+    HelpForm = new THelpForm;
+}
+
+namespace {
+template <typename Window>
+void destroy(Window*& window)
+{
+    delete window;
+    window = nullptr;
+}
+}  // namespace
+
+void destroyWindows()
+{
+    destroy(HelpForm);
+    destroy(ColorBunkaiForm);
+    destroy(GradForm);
+    destroy(IconForm);
+    destroy(WaitForm);
+    destroy(ColorSetteiForm);
+    destroy(GazouForm);
+    destroy(MojiForm);
+    destroy(ColorForm);
+    destroy(Form1);
+}
+
+int runPixen(int argc, char** argv)
+{
+    PixenApplication app(argc, argv);
+    try {
+        createWindows();
+        placeWindow(Form1);
+        Form1->show();
+        PixenApplication::exec();
+    } catch (const std::exception& error) {
+        PixenApplication::showErrorBox(QString::fromUtf8(error.what()));
+    } catch (...) {
+        PixenApplication::showErrorBox(QString());
+    }
+    destroyWindows();
+    return 0;
+}

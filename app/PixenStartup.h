@@ -1,0 +1,11 @@
+#pragma once
+
+// Creates the ten windows once, in the order the program relies on: the launcher first (it
+// loads the question colours), the settings window after it, the others as they follow.
+void createWindows();
+// Destroys them when the program ends, the last created first.
+void destroyWindows();
+
+// The program: the application object, the windows, the launcher on screen and the event loop,
+// inside one protected block whose failures are shown in the error box. Returns 0.
+int runPixen(int argc, char** argv);

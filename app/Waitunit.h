@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/PixenForm.h"
+#include "ui_Waitunit.h"
+
+class TWaitForm : public PixenForm {
+    Q_OBJECT
+public:
+    explicit TWaitForm(QWidget* parent = nullptr);
+
+    Ui::TWaitForm ui;
+};
+
+extern TWaitForm* WaitForm;

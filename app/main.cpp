@@ -1,0 +1,3 @@
+#include "app/PixenStartup.h"
+
+int main(int argc, char** argv) { return runPixen(argc, argv); }

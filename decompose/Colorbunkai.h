@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/PixenForm.h"
+#include "ui_Colorbunkai.h"
+
+class TColorBunkaiForm : public PixenForm {
+    Q_OBJECT
+public:
+    explicit TColorBunkaiForm(QWidget* parent = nullptr);
+
+    Ui::TColorBunkaiForm ui;
+};
+
+extern TColorBunkaiForm* ColorBunkaiForm;

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/PixenForm.h"
+#include "ui_Iconunit.h"
+
+class TIconForm : public PixenForm {
+    Q_OBJECT
+public:
+    explicit TIconForm(QWidget* parent = nullptr);
+
+    Ui::TIconForm ui;
+};
+
+extern TIconForm* IconForm;

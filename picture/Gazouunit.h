@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/PixenForm.h"
+#include "ui_Gazouunit.h"
+
+class TGazouForm : public PixenForm {
+    Q_OBJECT
+public:
+    explicit TGazouForm(QWidget* parent = nullptr);
+
+    Ui::TGazouForm ui;
+};
+
+extern TGazouForm* GazouForm;

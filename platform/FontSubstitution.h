@@ -1,0 +1,10 @@
+#pragma once
+#include <QFont>
+#include <QString>
+
+// The face every window is designed in. Debian has no font of that name, and fontconfig has
+// no alias for it, so the program maps it to IPA P Gothic itself.
+inline const QString kDesignFace = QStringLiteral("ＭＳ Ｐゴシック");
+
+void substituteDesignFace();
+QFont designFont(int pixelHeight);
