@@ -21,7 +21,7 @@ bool writeQuestionColorFile(const QString& path, const QuestionColorSet& set)
 {
     const std::string text = formatQuestionColors(set);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
         file.cancelWriting();
         return false;

@@ -1,11 +1,72 @@
 #include "plane/Grad.h"
 
+#include "app/Pixen_main.h"
+#include "plane/ColorPlane.h"
 #include "platform/FormSetup.h"
 
+#include <algorithm>
+#include <array>
+
 TGradForm* GradForm = nullptr;
+
+namespace {
+// The primary set by hand: 1 red, 2 green, 3 blue; 0 until the window is first shown.
+int manualColor = 0;
+}  // namespace
 
 TGradForm::TGradForm(QWidget* parent) : PixenForm(parent)
 {
     ui.setupUi(this);
     setUpForm(this);
+
+    const std::array radioButtons{ui.RadioButton1, ui.RadioButton2, ui.RadioButton3};
+    for (int color = 1; color <= 3; ++color)
+        connect(radioButtons[color - 1], &QRadioButton::clicked, this, [this, color] { RadioButtonClick(color); });
+    connect(ui.TrackBar1, &QSlider::valueChanged, this, &TGradForm::TrackBar1Change);
+    connect(ui.Image1, &ImageArea::mousePressed, this, &TGradForm::Image1MouseDown);
+    connect(ui.Button1, &QPushButton::clicked, this, &TGradForm::Button1Click);
+}
+
+void TGradForm::showEvent(QShowEvent* event)
+{
+    FormShow();
+    PixenForm::showEvent(event);
+}
+
+void TGradForm::DrawPlane(int color)
+{
+    ::DrawPlane({ui.Image2->canvas(), ui.Image3->canvas(), ui.Image4->canvas(), ui.Image1->canvas()}, color,
+                manualAmount(ui.TrackBar1->value()));
+}
+
+// Each showing starts again from red; the red button is checked too, so the buttons always
+// name the primary the plane is drawn for.
+void TGradForm::FormShow()
+{
+    manualColor = 1;
+    ui.RadioButton1->setChecked(true);
+    DrawPlane(manualColor);
+}
+
+void TGradForm::RadioButtonClick(int color)
+{
+    manualColor = color;
+    DrawPlane(manualColor);
+}
+
+void TGradForm::TrackBar1Change() { DrawPlane(manualColor); }
+
+void TGradForm::Image1MouseDown(Qt::MouseButton, int x, int y)
+{
+    if (!isManualPrimary(manualColor)) return;
+    const int column = std::min(x, 255);
+    const int row = std::min(y, 255);
+    const ColorValue color = planeColor(manualColor, manualAmount(ui.TrackBar1->value()), 255 - column, 255 - row);
+    ui.Image5->canvas().fillRect({0, 0, 120, 120}, color);
+}
+
+void TGradForm::Button1Click()
+{
+    Form1->ui.Edit1->setText(QString());
+    close();
 }

@@ -1,0 +1,63 @@
+#include "plane/ColorPlane.h"
+
+#include <array>
+
+namespace {
+constexpr int kSide = 256;
+constexpr int kStripThickness = 25;
+
+// Bit offsets of the manual, x-axis and y-axis primaries in a colour value.
+struct AxisShifts {
+    int manual;
+    int x;
+    int y;
+};
+
+AxisShifts axisShifts(int manualColor)
+{
+    const int manualIndex = manualColor - 1;
+    return {8 * manualIndex, 8 * ((manualIndex + 1) % 3), 8 * ((manualIndex + 2) % 3)};
+}
+
+ColorValue primary(int amount, int shift) { return static_cast<ColorValue>(amount) << shift; }
+
+void drawColumnStrip(Bitmap& strip, int shift)
+{
+    for (int x = 0; x < kSide; ++x) strip.fillRect({x, 0, x + 1, kStripThickness}, primary(255 - x, shift));
+}
+
+void drawRowStrip(Bitmap& strip, int shift)
+{
+    for (int y = 0; y < kSide; ++y) strip.fillRect({0, y, kStripThickness, y + 1}, primary(255 - y, shift));
+}
+}  // namespace
+
+bool isManualPrimary(int manualColor) { return manualColor >= 1 && manualColor <= 3; }
+
+int manualAmount(int trackPosition) { return trackPosition >= 32 ? 0 : 255 - 8 * trackPosition; }
+
+ColorValue planeColor(int manualColor, int manualAmount, int xAmount, int yAmount)
+{
+    const AxisShifts shifts = axisShifts(manualColor);
+    return primary(manualAmount, shifts.manual) | primary(xAmount, shifts.x) | primary(yAmount, shifts.y);
+}
+
+void DrawPlane(const PlaneAreas& areas, int manualColor, int manualAmount)
+{
+    if (!isManualPrimary(manualColor)) return;
+    const AxisShifts shifts = axisShifts(manualColor);
+    drawColumnStrip(areas.xStrip, shifts.x);
+    drawRowStrip(areas.yStrip, shifts.y);
+    drawColumnStrip(areas.manualStrip, shifts.manual);
+
+    Bitmap& plane = areas.plane;
+    const Rect drawn = Rect{0, 0, kSide, kSide}.intersected(plane.bounds());
+    std::array<ColorValue, kSide> columnPart{};
+    for (int x = 0; x < kSide; ++x) columnPart[x] = primary(manualAmount, shifts.manual) | primary(255 - x, shifts.x);
+    for (int y = drawn.top; y < drawn.bottom; ++y) {
+        const ColorValue rowPart = primary(255 - y, shifts.y);
+        ColorValue* row = plane.scanLine(y);
+        for (int x = drawn.left; x < drawn.right; ++x) row[x] = columnPart[x] | rowPart;
+    }
+    plane.markDamaged(drawn);
+}

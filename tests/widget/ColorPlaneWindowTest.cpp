@@ -1,0 +1,108 @@
+#include "app/Pixen_main.h"
+#include "plane/ColorPlane.h"
+#include "plane/Grad.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+class ColorPlaneWindow : public ::testing::Test {
+protected:
+    void SetUp() override { showWindow(); }
+
+    static void showWindow()
+    {
+        GradForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(GradForm));
+    }
+
+    static ColorValue plane(int x, int y) { return GradForm->ui.Image1->canvas().pixel(x, y); }
+    static ColorValue sample() { return GradForm->ui.Image5->canvas().pixel(60, 60); }
+
+    static void clickPlane(Qt::MouseButton button, int x, int y)
+    {
+        QTest::mouseClick(GradForm->ui.Image1, button, {}, QPoint(x, y));
+    }
+};
+}  // namespace
+
+TEST_F(ColorPlaneWindow, ShowingDrawsRedAtTheInitialPosition)
+{
+    EXPECT_TRUE(GradForm->ui.RadioButton1->isChecked());
+    EXPECT_EQ(GradForm->ui.TrackBar1->value(), 8);
+    EXPECT_EQ(plane(0, 0), rgbColor(191, 255, 255));
+    EXPECT_EQ(plane(255, 0), rgbColor(191, 0, 255));
+    EXPECT_EQ(plane(255, 255), rgbColor(191, 0, 0));
+    EXPECT_EQ(plane(256, 100), kWhite);
+    EXPECT_EQ(GradForm->ui.Image4->canvas().pixel(0, 0), rgbColor(255, 0, 0));
+    EXPECT_EQ(GradForm->ui.Image1->toolTip(), "マウスをクリックしてみてください。");
+}
+
+TEST_F(ColorPlaneWindow, RadioButtonsAndTrackBarStepsRedraw)
+{
+    QTest::mouseClick(GradForm->ui.RadioButton2, Qt::LeftButton);
+    EXPECT_EQ(plane(0, 0), rgbColor(255, 191, 255));
+    EXPECT_EQ(GradForm->ui.Image2->canvas().pixel(0, 0), rgbColor(0, 0, 255));
+
+    GradForm->ui.TrackBar1->setFocus();
+    QTest::keyClick(GradForm->ui.TrackBar1, Qt::Key_End);
+    EXPECT_EQ(plane(0, 0), rgbColor(255, 0, 255));
+    QTest::keyClick(GradForm->ui.TrackBar1, Qt::Key_Left);
+    EXPECT_EQ(GradForm->ui.TrackBar1->value(), 31);
+    EXPECT_EQ(plane(0, 0), rgbColor(255, 7, 255));
+
+    QTest::mouseClick(GradForm->ui.RadioButton3, Qt::LeftButton);
+    EXPECT_EQ(plane(10, 20), rgbColor(245, 235, 7));
+}
+
+TEST_F(ColorPlaneWindow, ClickShowsTheColourUnderTheMouseForAnyButton)
+{
+    clickPlane(Qt::LeftButton, 100, 50);
+    EXPECT_EQ(sample(), rgbColor(191, 155, 205));
+    EXPECT_EQ(GradForm->ui.Image5->canvas().pixel(0, 0), sample());
+    EXPECT_EQ(GradForm->ui.Image5->canvas().pixel(119, 119), sample());
+
+    clickPlane(Qt::RightButton, 10, 20);
+    EXPECT_EQ(sample(), plane(10, 20));
+    clickPlane(Qt::MiddleButton, 30, 40);
+    EXPECT_EQ(sample(), plane(30, 40));
+}
+
+TEST_F(ColorPlaneWindow, ClickOnColumnOrRow256CountsAs255)
+{
+    clickPlane(Qt::LeftButton, 256, 256);
+    EXPECT_EQ(sample(), rgbColor(191, 0, 0));
+    clickPlane(Qt::LeftButton, 256, 0);
+    EXPECT_EQ(sample(), plane(255, 0));
+}
+
+TEST_F(ColorPlaneWindow, CloseButtonEmptiesTheStartKeyAndTheCloseBoxDoesNot)
+{
+    Form1->ui.Edit1->setText("10");
+    GradForm->close();
+    EXPECT_FALSE(GradForm->isVisible());
+    EXPECT_EQ(Form1->ui.Edit1->text(), "10");
+
+    showWindow();
+    QTest::mouseClick(GradForm->ui.Button1, Qt::LeftButton);
+    EXPECT_FALSE(GradForm->isVisible());
+    EXPECT_EQ(Form1->ui.Edit1->text(), "");
+}
+
+TEST_F(ColorPlaneWindow, ShowingAgainReturnsToRedAndKeepsTheTrackBarAndSample)
+{
+    QTest::mouseClick(GradForm->ui.RadioButton3, Qt::LeftButton);
+    GradForm->ui.TrackBar1->setValue(0);
+    clickPlane(Qt::LeftButton, 5, 5);
+    const ColorValue clicked = sample();
+    GradForm->close();
+
+    showWindow();
+    EXPECT_TRUE(GradForm->ui.RadioButton1->isChecked());
+    EXPECT_FALSE(GradForm->ui.RadioButton3->isChecked());
+    EXPECT_EQ(GradForm->ui.TrackBar1->value(), 0);
+    EXPECT_EQ(plane(0, 0), rgbColor(255, 255, 255));
+    EXPECT_EQ(plane(255, 255), rgbColor(255, 0, 0));
+    EXPECT_EQ(sample(), clicked);
+}
