@@ -5,10 +5,15 @@
 #include "platform/UpDown.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 // The designed window sizes count a 4-pixel frame on each side and a 19-pixel caption.
@@ -36,6 +41,31 @@ void applyTextColor(QWidget* control)
     control->setPalette(palette);
 }
 
+// Labels size themselves to their text, keeping their top-left corner, so a caption wider in
+// the substitute face than in the designed one is not cut off.
+void fitLabelToText(QLabel* label)
+{
+    const QSize needed = label->sizeHint();
+    label->resize(std::max(label->width(), needed.width()), std::max(label->height(), needed.height()));
+}
+
+// Return clicks the focused button and nothing else: no button of a window is its default one,
+// so a Return typed into an edit box never presses a button.
+class ReturnClicksFocusedButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
 void bindUpDown(QWidget* window, UpDown* upDown)
 {
     const QString associate = upDown->property("associate").toString();
@@ -49,6 +79,12 @@ void setUpForm(QWidget* window)
         applyFont(control);
         applyTextColor(control);
     }
+    auto* returnClicks = new ReturnClicksFocusedButton(window);
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->installEventFilter(returnClicks);
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) fitLabelToText(label);
     for (UpDown* upDown : window->findChildren<UpDown*>()) bindUpDown(window, upDown);
     for (ScrollBox* box : window->findChildren<ScrollBox*>()) box->watchContent();
 }

@@ -14,7 +14,7 @@ protected:
     static void showWindow()
     {
         GradForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(GradForm));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(GradForm));
     }
 
     static ColorValue plane(int x, int y) { return GradForm->ui.Image1->canvas().pixel(x, y); }

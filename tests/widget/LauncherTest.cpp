@@ -22,7 +22,7 @@ protected:
     {
         Form1->showModal = [this](QDialog* window) { shown.push_back(window); };
         Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
     }
 
     void typeStartKey(const QString& text)
@@ -101,7 +101,7 @@ TEST_F(Launcher, ButtonsOpenTheirWindows)
 TEST_F(Launcher, StartKeyBoxHasTheFocusAtFirst)
 {
     Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
     EXPECT_EQ(QApplication::focusWidget(), Form1->ui.Edit1);
 }
 

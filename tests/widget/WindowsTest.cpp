@@ -103,3 +103,23 @@ TEST(Windows, ExceptionEscapingAHandlerIsShownAndTheProgramGoesOn)
     EXPECT_EQ(shown, (QStringList{"ファイル x.bmp は開けません", "ファイル x.bmp は開けません"}));
     PixenApplication::setErrorBoxPresenter({});
 }
+
+TEST(Windows, ReturnClicksTheFocusedButtonAndNoOtherButton)
+{
+    GradForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(GradForm));
+    GradForm->ui.TrackBar1->setFocus();
+    QTest::keyClick(GradForm->ui.TrackBar1, Qt::Key_Return);
+    EXPECT_TRUE(GradForm->isVisible()) << "Return away from a button pressed \"閉じる\"";
+    GradForm->ui.Button1->setFocus();
+    QTest::keyClick(GradForm->ui.Button1, Qt::Key_Return);
+    EXPECT_FALSE(GradForm->isVisible());
+
+    std::vector<QDialog*> shown;
+    Form1->showModal = [&shown](QDialog* window) { shown.push_back(window); };
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    Form1->ui.Button8->setFocus();
+    QTest::keyClick(Form1->ui.Button8, Qt::Key_Return);
+    EXPECT_EQ(shown, std::vector<QDialog*>{IconForm});
+}
