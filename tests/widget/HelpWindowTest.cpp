@@ -1,0 +1,51 @@
+#include "app/Helpunit.h"
+#include "app/Waitunit.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+QStringList helpLines() { return HelpForm->ui.Memo1->toPlainText().split('\n'); }
+}  // namespace
+
+TEST(HelpWindow, OpensWithTheTitleLines)
+{
+    const QStringList lines = helpLines();
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_TRUE(lines[1].startsWith("　　　　Ｐｉｘｅｎ ver.2.5  について")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith("２０１４．５．２２"));
+    EXPECT_EQ(lines[2], "");
+}
+
+TEST(HelpWindow, SevenSectionsOfNumberedPoints)
+{
+    const QStringList headings = {
+        "０．画像を３原色に分解してみよう", "１．１６７７万色をつくってみよう（１）",
+        "２．１６７７万色をつくってみよう（２）", "３．文字を拡大・デジタル化してみよう",
+        "４．画像を拡大・調整してみよう", "５．アイコンをつくろう", "６．その他",
+    };
+    const QStringList lines = helpLines();
+    const QRegularExpression point("^　[①-⑨] \\S");
+    for (const QString& heading : headings) {
+        const qsizetype at = lines.indexOf(heading);
+        ASSERT_GE(at, 0) << heading.toStdString();
+        EXPECT_EQ(lines.value(at - 1), "");
+        EXPECT_EQ(lines.value(at + 1), "");
+        EXPECT_TRUE(point.match(lines.value(at + 2)).hasMatch()) << lines.value(at + 2).toStdString();
+    }
+    for (const QString& line : lines.mid(3)) {
+        const bool fits = line.isEmpty() || headings.contains(line) || point.match(line).hasMatch() ||
+                          line.startsWith("　　");
+        EXPECT_TRUE(fits) << line.toStdString();
+    }
+    EXPECT_TRUE(HelpForm->ui.Memo1->toPlainText().contains("解答と得点"));
+    EXPECT_FALSE(HelpForm->ui.Memo1->isReadOnly());
+}
+
+TEST(WaitWindow, ShowsItsMessage)
+{
+    EXPECT_EQ(WaitForm->ui.Label1->text(), "処理中です。しばらくお待ちください。");
+    EXPECT_FALSE(WaitForm->isModal());
+}
