@@ -5,11 +5,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 
-#include <bit>
 #include <cmath>
-
-static_assert(std::endian::native == std::endian::little,
-              "image areas show colour values as RGBX bytes, which needs a little-endian machine");
 
 namespace {
 QPoint bitmapPosition(const QMouseEvent* event)
@@ -59,12 +55,16 @@ void ImageArea::repaintDamage()
 void ImageArea::paintEvent(QPaintEvent* event)
 {
     if (!hasPicture_ || bitmap_.isEmpty()) return;
-    // The pixel layout 0x00BBGGRR is byte order R, G, B, unused on little-endian machines.
-    const QImage view(reinterpret_cast<const uchar*>(bitmap_.data()), bitmap_.width(), bitmap_.height(),
-                      bitmap_.width() * 4, QImage::Format_RGBX8888);
-    QPainter painter(this);
     const QRect area = event->rect() & QRect(0, 0, bitmap_.width(), bitmap_.height());
-    painter.drawImage(area, view, area);
+    if (area.isEmpty()) return;
+    // Only the part to repaint is turned into the screen's own opaque format.
+    QImage tile(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        const ColorValue* from = bitmap_.scanLine(area.top() + y) + area.left();
+        auto* to = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        for (int x = 0; x < area.width(); ++x) to[x] = qRgb(redOf(from[x]), greenOf(from[x]), blueOf(from[x]));
+    }
+    QPainter(this).drawImage(area.topLeft(), tile);
 }
 
 void ImageArea::mousePressEvent(QMouseEvent* event)

@@ -1,0 +1,163 @@
+#include "platform/ImageArea.h"
+#include "platform/ScrollBox.h"
+#include "platform/UpDown.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+TEST(ImageArea, BlankUntilFirstUseThenAWhiteBitmapOfItsSize)
+{
+    QWidget window;
+    window.setStyleSheet("background: rgb(10, 20, 30)");
+    auto* area = new ImageArea(&window);
+    area->setGeometry(5, 5, 40, 30);
+    window.resize(60, 50);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_FALSE(area->hasPicture());
+    EXPECT_EQ(area->grab().toImage().pixelColor(3, 3), QColor(10, 20, 30)) << "a blank area shows what is behind it";
+
+    Bitmap& canvas = area->canvas();
+    EXPECT_EQ(canvas.width(), 40);
+    EXPECT_EQ(canvas.height(), 30);
+    EXPECT_EQ(canvas.pixel(39, 29), kWhite);
+
+    canvas.fillRect({0, 0, 10, 10}, rgbColor(64, 128, 192));
+    QCoreApplication::processEvents();
+    const QImage shown = area->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(3, 3), QColor(64, 128, 192));
+    EXPECT_EQ(shown.pixelColor(20, 20), QColor(Qt::white));
+}
+
+TEST(ImageArea, ClearedAreaMakesANewBitmapOfItsCurrentSize)
+{
+    ImageArea area;
+    area.resize(10, 10);
+    area.canvas().setPixel(1, 1, kBlack);
+    area.clearPicture();
+    area.resize(100, 80);
+    EXPECT_EQ(area.canvas().width(), 100);
+    EXPECT_EQ(area.canvas().pixel(1, 1), kWhite);
+}
+
+TEST(ImageArea, MouseReportsKeepComingOutsideWhileTheButtonIsHeld)
+{
+    QWidget window;
+    window.resize(200, 200);
+    auto* area = new ImageArea(&window);
+    area->setGeometry(50, 50, 40, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QSignalSpy presses(area, &ImageArea::mousePressed);
+    QSignalSpy moves(area, &ImageArea::mouseMoved);
+    QSignalSpy releases(area, &ImageArea::mouseReleased);
+    QWindow* screenWindow = window.windowHandle();
+    QTest::mousePress(screenWindow, Qt::RightButton, {}, QPoint(60, 70));
+    QTest::mouseMove(screenWindow, QPoint(20, 150));
+    QTest::mouseRelease(screenWindow, Qt::RightButton, {}, QPoint(180, 10));
+
+    ASSERT_EQ(presses.size(), 1);
+    EXPECT_EQ(presses[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(presses[0][1].toInt(), 10);
+    EXPECT_EQ(presses[0][2].toInt(), 20);
+    ASSERT_FALSE(moves.isEmpty());
+    EXPECT_EQ(moves.first()[0].toInt(), -30);
+    EXPECT_EQ(moves.first()[1].toInt(), 100);
+    ASSERT_EQ(releases.size(), 1);
+    EXPECT_EQ(releases[0][1].toInt(), 130);
+    EXPECT_EQ(releases[0][2].toInt(), -40);
+}
+
+namespace {
+struct BoundUpDown {
+    QWidget window;
+    QLineEdit* edit = new QLineEdit(&window);
+    UpDown* upDown = new UpDown(&window);
+
+    BoundUpDown()
+    {
+        upDown->setMinimum(0);
+        upDown->setMaximum(255);
+        upDown->setPosition(250);
+        upDown->bindTo(edit);
+        upDown->setGeometry(60, 0, 16, 20);
+        window.show();
+    }
+};
+}  // namespace
+
+TEST(UpDown, PositionFollowsValidTextOnly)
+{
+    BoundUpDown u;
+    EXPECT_EQ(u.edit->text(), "250");
+    const std::pair<QString, int> typed[] = {{"12", 12}, {"abc", 12}, {"300", 12}, {"-1", 12}, {"", 12}, {"255", 255}, {"0", 0}};
+    for (const auto& [text, position] : typed) {
+        u.edit->setText(text);
+        EXPECT_EQ(u.upDown->position(), position) << text.toStdString();
+    }
+}
+
+TEST(UpDown, ArrowsAndKeysStepAndStopAtTheLimits)
+{
+    BoundUpDown u;
+    QSignalSpy changes(u.edit, &QLineEdit::textChanged);
+    for (int i = 0; i < 8; ++i) QTest::mouseClick(u.upDown->upButton(), Qt::LeftButton);
+    EXPECT_EQ(u.upDown->position(), 255);
+    EXPECT_EQ(u.edit->text(), "255");
+    EXPECT_EQ(changes.size(), 5) << "no change is raised at the limit";
+
+    u.upDown->setPosition(1);
+    QTest::keyClick(u.edit, Qt::Key_Down);
+    QTest::keyClick(u.edit, Qt::Key_Down);
+    EXPECT_EQ(u.upDown->position(), 0);
+    EXPECT_EQ(u.edit->text(), "0");
+    QTest::keyClick(u.edit, Qt::Key_Up);
+    EXPECT_EQ(u.edit->text(), "1");
+}
+
+TEST(UpDown, SettingTheSamePositionRaisesNothing)
+{
+    BoundUpDown u;
+    QSignalSpy changes(u.edit, &QLineEdit::textChanged);
+    u.upDown->setPosition(250);
+    EXPECT_TRUE(changes.isEmpty());
+    u.upDown->setPosition(999);
+    EXPECT_EQ(u.upDown->position(), 255);
+    EXPECT_EQ(changes.size(), 1);
+}
+
+TEST(ScrollBox, PositionsReadZeroWhileItsContentIsHidden)
+{
+    QWidget window;
+    auto* box = new ScrollBox(&window);
+    box->setGeometry(0, 0, 100, 100);
+    auto* content = new QWidget;
+    auto* picture = new ImageArea(content);
+    picture->setGeometry(0, 0, 400, 300);
+    box->setWidget(content);
+    box->watchContent();
+    window.resize(120, 120);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    box->setHorizontalPosition(120);
+    box->setVerticalPosition(80);
+    EXPECT_EQ(box->horizontalPosition(), 120);
+    EXPECT_EQ(box->verticalPosition(), 80);
+
+    picture->hide();
+    EXPECT_EQ(box->horizontalPosition(), 0);
+    EXPECT_EQ(box->verticalPosition(), 0);
+
+    picture->show();
+    box->setHorizontalPosition(120);
+    EXPECT_EQ(box->horizontalPosition(), 120);
+    picture->resize(50, 50);
+    EXPECT_EQ(box->horizontalPosition(), 0) << "a picture that fits has nothing to scroll";
+}
