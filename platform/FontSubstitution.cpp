@@ -1,17 +1,22 @@
 #include "platform/FontSubstitution.h"
 
+#include "platform/FaceLookup.h"
+
 #include <QStringList>
+
+QString designFace() { return QString::fromStdString(designFaceFamilies().front()); }
 
 void substituteDesignFace()
 {
-    const QStringList substitutes{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
-    QFont::insertSubstitutions(kDesignFace, substitutes);
-    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), substitutes);
+    QStringList names;
+    for (const std::string& family : designFaceFamilies()) names << QString::fromStdString(family);
+    const QString designed = names.takeFirst();
+    QFont::insertSubstitutions(designed, names);
 }
 
 QFont designFont(int pixelHeight)
 {
-    QFont font(kDesignFace);
+    QFont font(designFace());
     font.setPixelSize(pixelHeight);
     return font;
 }
