@@ -1,0 +1,291 @@
+# shellcheck shell=bash
+# Real-window journeys: the built program in its own Xvfb server (no window manager), driven with
+# xdotool and read back from screenshots. A journey sources this file and calls start_program:
+#
+#   source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+#   start_program "$1"
+#   launcher=$(wait_window "<caption>")
+#   click "$launcher" 130 306
+#   type_text "$launcher" 10
+#   key "$launcher" Return
+#   plane=$(wait_window "<caption>")
+#   expect_pixel "$plane" 56 56 "191 255 255" "plane (0, 0)"
+#
+# Coordinates are always client coordinates of a window; its place on the screen is read from the
+# server each time. Every expect_... is a check: it prints "ok N - ..." or, on the first failure,
+# "FAIL - ..." and ends the journey with exit status 1. The last line is "N passed, M failed".
+# Assign window ids as `id=$(wait_window ...)`, not `local id=$(...)`, so that a failure stops the
+# journey.
+#
+# Without a window manager a window has no frame and sits where the program puts it; keys go to
+# the window that has the X input focus, which a click or a modal window's showing gives it.
+
+set -euo pipefail
+
+# Seconds that any wait (a window, a pixel, the focus) may take before it counts as a failure.
+RW_WAIT_SECONDS=${RW_WAIT_SECONDS:-20}
+# If set, the screen is saved to this file when a journey fails.
+RW_FAILURE_SCREENSHOT=${RW_FAILURE_SCREENSHOT:-}
+
+RW_PASSED=0
+RW_PROGRAM_PID=
+RW_XVFB_PID=
+RW_DIR=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX")
+
+fail() {
+    printf 'FAIL - %s\n' "$*" >&2
+    exit 1
+}
+
+pass() {
+    RW_PASSED=$((RW_PASSED + 1))
+    printf 'ok %d - %s\n' "$RW_PASSED" "$*"
+}
+
+stop_process() {
+    local pid=$1
+    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null || true
+    for _ in {1..30}; do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+finish() {
+    local status=$?
+    if ((status != 0)); then
+        if [[ -n $RW_FAILURE_SCREENSHOT && -n $RW_XVFB_PID ]]; then
+            import -silent -window root "$RW_FAILURE_SCREENSHOT" 2>/dev/null &&
+                echo "screen saved to $RW_FAILURE_SCREENSHOT" >&2
+        fi
+        if [[ -n $RW_PROGRAM_PID ]] && ! kill -0 "$RW_PROGRAM_PID" 2>/dev/null; then
+            local program_status=0
+            wait "$RW_PROGRAM_PID" 2>/dev/null || program_status=$?
+            RW_PROGRAM_PID=
+            echo "the program ended with exit status $program_status" >&2
+        fi
+        if [[ -s $RW_DIR/program.log ]]; then
+            echo "--- program output ---" >&2
+            tail -n 40 "$RW_DIR/program.log" >&2
+        fi
+    fi
+    stop_process "$RW_PROGRAM_PID"
+    stop_process "$RW_XVFB_PID"
+    rm -rf "$RW_DIR"
+    printf '%d passed, %d failed\n' "$RW_PASSED" $((status == 0 ? 0 : 1))
+    exit "$status"
+}
+trap finish EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+now_microseconds() {
+    echo "${EPOCHREALTIME/./}"
+}
+
+# Runs the command until it succeeds; returns 1 once RW_WAIT_SECONDS have passed, and fails the
+# journey at once if the program has ended meanwhile.
+poll() {
+    local deadline=$(($(now_microseconds) + RW_WAIT_SECONDS * 1000000))
+    until "$@"; do
+        ensure_program_running
+        (($(now_microseconds) < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+ensure_program_running() {
+    [[ -z $RW_PROGRAM_PID ]] && return 0
+    kill -0 "$RW_PROGRAM_PID" 2>/dev/null && return 0
+    fail "the program has ended"
+}
+
+xdo() {
+    timeout "$RW_WAIT_SECONDS" xdotool "$@" || fail "xdotool $* failed or did not return"
+}
+
+display_announced() {
+    kill -0 "$RW_XVFB_PID" 2>/dev/null || fail "Xvfb ended at start: $(cat "$RW_DIR/xvfb.log")"
+    # read fails until Xvfb has written the whole line with its display number.
+    read -r RW_DISPLAY_NUMBER <"$RW_DIR/display"
+}
+
+start_display() {
+    : >"$RW_DIR/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+        3>"$RW_DIR/display" </dev/null >"$RW_DIR/xvfb.log" 2>&1 &
+    RW_XVFB_PID=$!
+    poll display_announced || fail "Xvfb did not announce a display within ${RW_WAIT_SECONDS}s"
+    export DISPLAY=":$RW_DISPLAY_NUMBER"
+}
+
+# Nothing of the caller's session may reach the program: its own runtime, config and cache
+# folders, the X platform chosen explicitly, no scaling.
+isolate_environment() {
+    mkdir -m 0700 "$RW_DIR/runtime"
+    mkdir "$RW_DIR/config" "$RW_DIR/cache" "$RW_DIR/data"
+    export XDG_RUNTIME_DIR=$RW_DIR/runtime
+    export XDG_CONFIG_HOME=$RW_DIR/config XDG_CACHE_HOME=$RW_DIR/cache XDG_DATA_HOME=$RW_DIR/data
+    export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 LC_ALL=C.UTF-8
+    unset WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER \
+        QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+}
+
+# Starts a copy of the program in a folder of its own, so that no file lying beside the built
+# program (such as a question colour file) changes what the journey sees.
+start_program() {
+    local program=${1:-}
+    [[ -f $program && -x $program ]] || fail "no program to start at '$program'"
+    mkdir "$RW_DIR/program"
+    cp "$program" "$RW_DIR/program/"
+    local copy
+    copy=$RW_DIR/program/$(basename "$program")
+    (cd "$RW_DIR/program" && exec "$copy") </dev/null >"$RW_DIR/program.log" 2>&1 &
+    RW_PROGRAM_PID=$!
+}
+
+# Prints "left top width height" of the window's client area on the screen.
+window_geometry() {
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || fail "window $1 does not exist (any more)"
+    awk '/Absolute upper-left X:/ { x = $NF }
+         /Absolute upper-left Y:/ { y = $NF }
+         /^ *Width:/ { w = $NF }
+         /^ *Height:/ { h = $NF }
+         END { print x, y, w, h }' <<<"$info"
+}
+
+# Prints "left top" of the window's client area on the screen.
+client_origin() {
+    local left top width height geometry
+    geometry=$(window_geometry "$1")
+    read -r left top width height <<<"$geometry"
+    echo "$left $top"
+}
+
+# Prints the screen position of client point (x, y), failing if the point lies outside the window.
+screen_point() {
+    local id=$1 x=$2 y=$3 left top width height geometry
+    geometry=$(window_geometry "$id")
+    read -r left top width height <<<"$geometry"
+    ((x >= 0 && y >= 0 && x < width && y < height)) ||
+        fail "point ($x, $y) lies outside window $id, whose client area is ${width}×${height}"
+    echo "$((left + x)) $((top + y))"
+}
+
+visible_windows() {
+    timeout "$RW_WAIT_SECONDS" xdotool search --onlyvisible --name '.' 2>/dev/null
+}
+
+caption_of() {
+    xdotool getwindowname "$1" 2>/dev/null
+}
+
+window_named() {
+    local caption=$1 id
+    for id in $(visible_windows); do
+        if [[ $(caption_of "$id") == "$caption" ]]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+visible_captions() {
+    local id
+    for id in $(visible_windows); do
+        printf '"%s" ' "$(caption_of "$id")"
+    done
+}
+
+# Prints the id of the shown window whose caption is exactly the given text, waiting for it.
+wait_window() {
+    local caption=$1
+    poll window_named "$caption" ||
+        fail "no window \"$caption\" appeared within ${RW_WAIT_SECONDS}s; shown: $(visible_captions)"
+}
+
+expect_window() {
+    local caption=$1
+    wait_window "$caption" >/dev/null
+    pass "window \"$caption\" is shown"
+}
+
+# A window closed by hiding is unmapped; one that was destroyed no longer exists: both are gone.
+window_gone() {
+    [[ $(xwininfo -id "$1" 2>/dev/null) != *"Map State: IsViewable"* ]]
+}
+
+expect_window_gone() {
+    local id=$1 what=${2:-"window $1"}
+    poll window_gone "$id" || fail "$what is still shown after ${RW_WAIT_SECONDS}s"
+    pass "$what is gone"
+}
+
+focused_window() {
+    xdotool getwindowfocus -f 2>/dev/null
+}
+
+has_focus() {
+    [[ $(focused_window) == "$1" ]]
+}
+
+wait_focus() {
+    poll has_focus "$1" ||
+        fail "window $1 does not get the keyboard focus (it is on $(focused_window)); click into it first"
+}
+
+click() {
+    local id=$1 x=$2 y=$3 button=${4:-1} point left top
+    point=$(screen_point "$id" "$x" "$y")
+    read -r left top <<<"$point"
+    xdo mousemove --sync "$left" "$top"
+    xdo click "$button"
+}
+
+# Types text into the window, once it has the keyboard focus.
+type_text() {
+    local id=$1 text=$2
+    wait_focus "$id"
+    xdo type --delay 20 -- "$text"
+}
+
+# Presses keys (X key names such as Return, Tab, ctrl+a) in the window, once it has the focus.
+key() {
+    local id=$1
+    shift
+    wait_focus "$id"
+    xdo key -- "$@"
+}
+
+# Prints "R G B" of the screen pixel at client point (x, y) of the window.
+pixel() {
+    local point left top bytes red green blue
+    point=$(screen_point "$1" "$2" "$3")
+    read -r left top <<<"$point"
+    bytes=$(import -silent -window root -crop "1x1+${left}+${top}" +repage -depth 8 rgb:- | od -An -tu1) ||
+        fail "could not read the screen at ($left, $top)"
+    read -r red green blue <<<"$bytes"
+    echo "$red $green $blue"
+}
+
+pixel_matches() {
+    RW_SEEN_PIXEL=$(pixel "$1" "$2" "$3" 2>/dev/null) && [[ $RW_SEEN_PIXEL == "$4" ]]
+}
+
+# Expects the pixel at client point (x, y) to be "R G B", waiting for the window to paint it.
+expect_pixel() {
+    local id=$1 x=$2 y=$3 expected=$4 what=${5:-"pixel ($2, $3) of window $1"}
+    screen_point "$id" "$x" "$y" >/dev/null
+    RW_SEEN_PIXEL=
+    poll pixel_matches "$id" "$x" "$y" "$expected" ||
+        fail "$what: expected $expected, saw ${RW_SEEN_PIXEL:-no readable pixel} (waited ${RW_WAIT_SECONDS}s)"
+    pass "$what is $expected"
+}
+
+isolate_environment
+start_display
