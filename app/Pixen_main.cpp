@@ -42,7 +42,14 @@ std::array<QDialog*, 6> exerciseWindows()
 constexpr int kSettingsDigit = 9;
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), showModal([](QDialog* window) { window->exec(); })
+// Once a window closes, the launcher takes the keyboard back, so Return in the start key box
+// works again at once, also on desktops that do not hand the focus back themselves.
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      showModal([this](QDialog* window) {
+          window->exec();
+          activateWindow();
+      })
 {
     LoadQuestionColors();
     ui.setupUi(this);

@@ -46,6 +46,7 @@ void TGradForm::FormShow()
     manualColor = 1;
     ui.RadioButton1->setChecked(true);
     DrawPlane(manualColor);
+    ui.Image5->createPicture();  // the sample is white until the first click
 }
 
 void TGradForm::RadioButtonClick(int color)

@@ -20,13 +20,18 @@ ImageArea::ImageArea(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StaticContents);
 }
 
+void ImageArea::createPicture()
+{
+    if (hasPicture_) return;
+    bitmap_ = Bitmap(width(), height(), kWhite);
+    bitmap_.markDamaged(bitmap_.bounds());
+    hasPicture_ = true;
+    scheduleRepaint();
+}
+
 Bitmap& ImageArea::canvas()
 {
-    if (!hasPicture_) {
-        bitmap_ = Bitmap(width(), height(), kWhite);
-        bitmap_.markDamaged(bitmap_.bounds());
-        hasPicture_ = true;
-    }
+    createPicture();
     scheduleRepaint();
     return bitmap_;
 }

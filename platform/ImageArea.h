@@ -15,6 +15,8 @@ public:
 
     Bitmap& canvas();
     bool hasPicture() const { return hasPicture_; }
+    // Gives a blank area its white bitmap of the area's size; an area with a picture keeps it.
+    void createPicture();
     // Empties the area: the next use of the canvas creates a new bitmap of the area's size then.
     void clearPicture();
 

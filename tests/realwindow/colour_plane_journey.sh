@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start key 10 opens the colour plane; a click on the plane shows its colour in the sample square;
-# "閉じる" closes the window and empties the start key box, so Return then opens the decomposition
-# window. Usage: colour_plane_journey.sh <path of the built pixen>
+# "閉じる" closes the window and empties the start key box, and the launcher has the keyboard
+# again, so Return then opens the decomposition window. Usage: colour_plane_journey.sh <path of the built pixen>
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
@@ -30,6 +30,7 @@ $((PLANE_LEFT + 255)) $((PLANE_TOP + 255)) 191,0,0 plane pixel (255, 255)
 336 88 255,0,0 column 0 of the red manual strip
 EOF
 
+expect_pixel "$plane" $((SAMPLE_LEFT + 60)) $((SAMPLE_TOP + 60)) "255 255 255" "sample before any click"
 click "$plane" $((PLANE_LEFT + 100)) $((PLANE_TOP + 50))
 for corner in "0 0" "$((SAMPLE_SIZE - 1)) 0" "0 $((SAMPLE_SIZE - 1))" "$((SAMPLE_SIZE - 1)) $((SAMPLE_SIZE - 1))"; do
     read -r dx dy <<<"$corner"
@@ -40,6 +41,5 @@ done
 click "$plane" "${CLOSE_BUTTON[@]}"
 expect_window_gone "$plane" "the colour plane window after \"閉じる\""
 
-click "$launcher" "${START_KEY_BOX[@]}"
 key "$launcher" Return
 expect_window "　画像を３原色に分解してみよう"

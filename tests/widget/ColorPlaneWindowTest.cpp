@@ -36,6 +36,8 @@ TEST_F(ColorPlaneWindow, ShowingDrawsRedAtTheInitialPosition)
     EXPECT_EQ(plane(255, 255), rgbColor(191, 0, 0));
     EXPECT_EQ(plane(256, 100), kWhite);
     EXPECT_EQ(GradForm->ui.Image4->canvas().pixel(0, 0), rgbColor(255, 0, 0));
+    EXPECT_TRUE(GradForm->ui.Image5->hasPicture()) << "the sample is white, not blank, before any click";
+    EXPECT_EQ(sample(), kWhite);
     EXPECT_EQ(GradForm->ui.Image1->toolTip(), "マウスをクリックしてみてください。");
 }
 
