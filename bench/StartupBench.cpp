@@ -1,0 +1,75 @@
+#include "app/Pixen_main.h"
+#include "bench/RatioRow.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+// Starts a probe program and returns the seconds until it reports its window's first paint, or
+// nothing if it ended without one. The probe's exit is waited for but not timed.
+std::optional<double> secondsToFirstPaint(std::vector<std::string> command)
+{
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    std::vector<char*> arguments;
+    for (std::string& argument : command) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t probe = 0;
+    const bool started = posix_spawn(&probe, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
+    close(pipeEnds[1]);
+    char report[16];
+    const bool painted = started && read(pipeEnds[0], report, sizeof report) > 0;
+    const auto end = std::chrono::steady_clock::now();
+
+    close(pipeEnds[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started) waitpid(probe, nullptr, 0);
+    if (!painted) return std::nullopt;
+    return std::chrono::duration<double>(end - start).count();
+}
+
+BenchmarkBody startUntilFirstPaint(std::function<std::vector<std::string>()> command)
+{
+    return [command](benchmark::State& state) {
+        for (auto _ : state) {
+            const std::optional<double> seconds = secondsToFirstPaint(command());
+            if (!seconds) {
+                state.SkipWithError("the probe ended before its first paint");
+                break;
+            }
+            state.SetIterationTime(*seconds);
+        }
+    };
+}
+
+std::vector<std::string> pixenProbe() { return {PIXEN_STARTUP_PROBE}; }
+
+// A bare window the size of the launcher, which this process has created as the program does.
+std::vector<std::string> bareProbe()
+{
+    return {BARE_STARTUP_PROBE, std::to_string(Form1->width()), std::to_string(Form1->height())};
+}
+
+const bool registered = addRatioRow({.name = "StartUp",
+                                     .against = "bare Qt window, same size",
+                                     .aim = 1.3,
+                                     .timing = RatioRow::Timing::SetByBody,
+                                     .iterations = 2,
+                                     .repetitions = 15},
+                                    startUntilFirstPaint(pixenProbe), startUntilFirstPaint(bareProbe));
+}  // namespace

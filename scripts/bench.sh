@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in the default preset's folder (configuring it first if needed), runs them
+# and prints their tables: each operation beside a baseline of the same run, and the ratio.
+#   bash scripts/bench.sh [Google Benchmark flags, e.g. --benchmark_filter=DrawPlane]
+# PIXEN_BUILD_DIR names another build folder.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${PIXEN_BUILD_DIR:-$root/build}"
+
+if [[ ! -f "$build/build.ninja" ]]; then
+  cmake -S "$root" -B "$build" --preset default -DPIXEN_BUILD_BENCHMARKS=ON
+fi
+cmake --build "$build" -j2 --target pixen_core_bench pixen_window_bench
+
+# Qt wants a private runtime folder; the window programs get one for the run.
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+  XDG_RUNTIME_DIR="$(mktemp -d)"
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+for program in pixen_core_bench pixen_window_bench; do
+  "$build/bench/$program" "$@"
+  echo
+done
