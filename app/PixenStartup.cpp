@@ -52,13 +52,18 @@ void destroyWindows()
     destroy(Form1);
 }
 
+void startPixen()
+{
+    createWindows();
+    placeWindow(Form1);
+    Form1->show();
+}
+
 int runPixen(int argc, char** argv)
 {
     PixenApplication app(argc, argv);
     try {
-        createWindows();
-        placeWindow(Form1);
-        Form1->show();
+        startPixen();
         PixenApplication::exec();
     } catch (const std::exception& error) {
         PixenApplication::showErrorBox(QString::fromUtf8(error.what()));

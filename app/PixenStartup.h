@@ -6,6 +6,10 @@ void createWindows();
 // Destroys them when the program ends, the last created first.
 void destroyWindows();
 
+// Everything the program does before its event loop: the windows, and the launcher placed
+// and shown.
+void startPixen();
+
 // The program: the application object, the windows, the launcher on screen and the event loop,
 // inside one protected block whose failures are shown in the error box. Returns 0.
 int runPixen(int argc, char** argv);

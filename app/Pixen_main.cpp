@@ -54,6 +54,7 @@ TForm1::TForm1(QWidget* parent)
     LoadQuestionColors();
     ui.setupUi(this);
     setUpForm(this);
+    applyDesignedLook(this);  // the launcher is on screen from the start
 
     connect(ui.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui.Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

@@ -1,5 +1,6 @@
 #include "plane/ColorPlane.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -21,9 +22,15 @@ AxisShifts axisShifts(int manualColor)
 
 ColorValue primary(int amount, int shift) { return static_cast<ColorValue>(amount) << shift; }
 
+// Column x of a strip 25 rows high in the primary at 255 − x, written row by row.
 void drawColumnStrip(Bitmap& strip, int shift)
 {
-    for (int x = 0; x < kSide; ++x) strip.fillRect({x, 0, x + 1, kStripThickness}, primary(255 - x, shift));
+    std::array<ColorValue, kSide> line{};
+    for (int x = 0; x < kSide; ++x) line[x] = primary(255 - x, shift);
+    const Rect drawn = Rect{0, 0, kSide, kStripThickness}.intersected(strip.bounds());
+    for (int y = drawn.top; y < drawn.bottom; ++y)
+        std::copy(line.begin() + drawn.left, line.begin() + drawn.right, strip.scanLine(y) + drawn.left);
+    strip.markDamaged(drawn);
 }
 
 void drawRowStrip(Bitmap& strip, int shift)

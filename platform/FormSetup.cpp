@@ -41,14 +41,6 @@ void applyTextColor(QWidget* control)
     control->setPalette(palette);
 }
 
-// Labels size themselves to their text, keeping their top-left corner, so a caption wider in
-// the substitute face than in the designed one is not cut off.
-void fitLabelToText(QLabel* label)
-{
-    const QSize needed = label->sizeHint();
-    label->resize(std::max(label->width(), needed.width()), std::max(label->height(), needed.height()));
-}
-
 // Return clicks the focused button and nothing else: no button of a window is its default one,
 // so a Return typed into an edit box never presses a button.
 class ReturnClicksFocusedButton : public QObject {
@@ -75,18 +67,27 @@ void bindUpDown(QWidget* window, UpDown* upDown)
 
 void setUpForm(QWidget* window)
 {
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        applyFont(control);
-        applyTextColor(control);
-    }
     auto* returnClicks = new ReturnClicksFocusedButton(window);
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
         button->installEventFilter(returnClicks);
     }
-    for (QLabel* label : window->findChildren<QLabel*>()) fitLabelToText(label);
     for (UpDown* upDown : window->findChildren<UpDown*>()) bindUpDown(window, upDown);
     for (ScrollBox* box : window->findChildren<ScrollBox*>()) box->watchContent();
+}
+
+void applyDesignedLook(QWidget* window)
+{
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        applyFont(control);
+        applyTextColor(control);
+    }
+    // A label keeps its top-left corner and grows, so a caption wider in the substitute face
+    // than in the designed one is not cut off.
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QSize needed = label->sizeHint();
+        label->resize(std::max(label->width(), needed.width()), std::max(label->height(), needed.height()));
+    }
 }
 
 void placeWindow(QWidget* window)

@@ -4,6 +4,10 @@
 
 void PixenForm::setVisible(bool visible)
 {
-    if (visible && !isVisible()) placeWindow(this);
+    if (visible && !isVisible()) {
+        if (!shownBefore_) applyDesignedLook(this);
+        shownBefore_ = true;
+        placeWindow(this);
+    }
     QDialog::setVisible(visible);
 }

@@ -8,4 +8,7 @@ class PixenForm : public QDialog {
 public:
     using QDialog::QDialog;
     void setVisible(bool visible) override;
+
+private:
+    bool shownBefore_ = false;
 };

@@ -79,6 +79,8 @@ TEST(Windows, ExerciseWindowsAreModalWhenShownFromTheLauncher)
 
 TEST(Windows, ControlsUseTheDesignFaceSubstitutedByIpaPGothic)
 {
+    Form1->show();
+    GradForm->show();
     const QFontInfo launcherFont(Form1->ui.Button3->font());
     EXPECT_EQ(launcherFont.family(), "IPAPGothic");
     EXPECT_EQ(launcherFont.pixelSize(), 12);
