@@ -13,6 +13,7 @@ UpDown::UpDown(QWidget* parent)
         arrow->setAutoRepeat(true);
         arrow->setFocusPolicy(Qt::NoFocus);
     }
+    setFocusPolicy(Qt::TabFocus);
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
     connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
@@ -51,14 +52,21 @@ void UpDown::setPosition(int value)
 
 void UpDown::step(int delta) { setPosition(position_ + delta); }
 
+bool UpDown::stepByKey(int key)
+{
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    step(key == Qt::Key_Up ? +1 : -1);
+    return true;
+}
+
 bool UpDown::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edit_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            step(key == Qt::Key_Up ? +1 : -1);
-            return true;
-        }
-    }
+    if (watched == edit_ && event->type() == QEvent::KeyPress && stepByKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
     return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event)
+{
+    if (!stepByKey(event->key())) QWidget::keyPressEvent(event);
 }

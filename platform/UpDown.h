@@ -7,7 +7,8 @@ class QToolButton;
 // An up-down control bound to an edit box. Its position is the box's number when that is a
 // whole number within the range, otherwise the last such number. The arrows, and the up and
 // down keys in the box, step by one and stop at the limits. A new position is written into the
-// box, whose change event then runs; setting the position it already has does nothing.
+// box, whose change event then runs; setting the position it already has does nothing. It
+// takes the focus by Tab, and then the up and down keys step it too.
 class UpDown : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
@@ -30,10 +31,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void step(int delta);
+    bool stepByKey(int key);
     void takeTextOfEdit();
 
     int minimum_ = 0;

@@ -119,6 +119,8 @@ TEST(UpDown, ArrowsAndKeysStepAndStopAtTheLimits)
     EXPECT_EQ(u.edit->text(), "0");
     QTest::keyClick(u.edit, Qt::Key_Up);
     EXPECT_EQ(u.edit->text(), "1");
+    QTest::keyClick(u.upDown, Qt::Key_Up);
+    EXPECT_EQ(u.edit->text(), "2");
 }
 
 TEST(UpDown, SettingTheSamePositionRaisesNothing)
