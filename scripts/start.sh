@@ -9,6 +9,10 @@ cmake --build --preset default
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   echo "No display found: starting Pixen on a virtual screen (Xvfb). Nothing will appear here;" \
        "stop it with Ctrl+C."
+  if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+  fi
   exec xvfb-run -a -s "-screen 0 1280x1024x24" build/pixen
 fi
 exec build/pixen
