@@ -1,17 +1,12 @@
 #include "platform/PixenApplication.h"
 
+#include "platform/ErrorBox.h"
 #include "platform/FontSubstitution.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 
 #include <exception>
-#include <utility>
-
-namespace {
-PixenApplication::ErrorBoxPresenter errorBoxPresenter;
-}
 
 PixenApplication::PixenApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -28,25 +23,8 @@ bool PixenApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        showErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        showErrorBox(QString());
+        ErrorBox::show(std::current_exception());
     }
     return false;
-}
-
-void PixenApplication::showErrorBox(const QString& message)
-{
-    if (errorBoxPresenter) {
-        errorBoxPresenter(message);
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, applicationName(), message, QMessageBox::Ok);
-    box.exec();
-}
-
-void PixenApplication::setErrorBoxPresenter(ErrorBoxPresenter presenter)
-{
-    errorBoxPresenter = std::move(presenter);
 }

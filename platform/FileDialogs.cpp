@@ -1,0 +1,79 @@
+#include "platform/FileDialogs.h"
+
+#include <QImageReader>
+
+#include <utility>
+
+namespace {
+// Every picture type Qt reads here, as the save dialog's list: all of them first, then each.
+QString allPictureTypesFilter()
+{
+    QStringList patterns;
+    QString entries;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        const QString pattern = QStringLiteral("*.") + QString::fromLatin1(format);
+        patterns << pattern;
+        entries += QStringLiteral("|%1 (%2)|%2").arg(QString::fromLatin1(format).toUpper(), pattern);
+    }
+    const QString all = patterns.join(QLatin1Char(';'));
+    return QStringLiteral("すべての画像 (%1)|%1").arg(all) + entries;
+}
+}  // namespace
+
+QString anyCasePattern(const QString& pattern)
+{
+    QString result;
+    for (const QChar c : pattern) {
+        const QChar lower = c.toLower();
+        const QChar upper = c.toUpper();
+        if (lower == upper)
+            result += c;
+        else
+            result += QLatin1Char('[') + lower + upper + QLatin1Char(']');
+    }
+    return result;
+}
+
+FileDialog::FileDialog(QWidget* owner, QFileDialog::AcceptMode mode, QString filter)
+    : owner_(owner), mode_(mode), filter_(std::move(filter))
+{
+}
+
+QStringList FileDialog::qtNameFilters() const
+{
+    QStringList filters;
+    const QStringList parts = filter_.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            patterns << anyCasePattern(pattern.trimmed());
+        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters;
+}
+
+bool FileDialog::run()
+{
+    QFileDialog dialog(owner_, title_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The list shows each description as the window wrote it, not the patterns behind it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(mode_);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(qtNameFilters());
+    if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    fileName_ = dialog.selectedFiles().constFirst();
+    return true;
+}
+
+OpenPictureDialog::OpenPictureDialog(QWidget* owner)
+    : FileDialog(owner, QFileDialog::AcceptOpen, allPictureTypesFilter())
+{
+}
+
+SavePictureDialog::SavePictureDialog(QWidget* owner)
+    : FileDialog(owner, QFileDialog::AcceptSave, allPictureTypesFilter())
+{
+}

@@ -1,0 +1,120 @@
+#include "DialogScript.h"
+
+#include "platform/ColorDialog.h"
+#include "platform/FileDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+// Runs the real dialog and, once it is on screen, hands it to the user's part.
+template <typename QtDialog>
+bool runForReal(ModalDialog& dialog, std::function<void(QtDialog*)> user)
+{
+    DialogScript script;
+    script.thenRunForReal();
+    QTimer::singleShot(0, [user] {
+        auto* shown = qobject_cast<QtDialog*>(QApplication::activeModalWidget());
+        EXPECT_NE(shown, nullptr);
+        if (shown) user(shown);
+    });
+    return dialog.execute();
+}
+
+QStringList listedNames(QFileDialog* dialog)
+{
+    auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    if (!view || !model) return {};
+    // The folder is read in the background: wait until the listing has stopped growing.
+    int stableFor = 0;
+    for (int attempt = 0, count = -1; attempt < 300 && stableFor < 10; ++attempt) {
+        QTest::qWait(10);
+        const int now = model->rowCount(view->rootIndex());
+        stableFor = now == count && now > 0 ? stableFor + 1 : 0;
+        count = now;
+    }
+    QStringList names;
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+        names << model->index(row, 0, view->rootIndex()).data().toString();
+    names.sort();
+    return names;
+}
+}  // namespace
+
+TEST(FileDialogs, FilterTextBecomesQtsFormWithTheDescriptionUnchanged)
+{
+    OpenPictureDialog dialog(nullptr);
+    dialog.setFilter("画像ファイル (*.bmp,*.jpeg,*jpg)|*.BMP;*.JPEG;*.JPG");
+    EXPECT_EQ(dialog.qtNameFilters(),
+              QStringList{"画像ファイル (*.bmp,*.jpeg,*jpg) (*.[bB][mM][pP] *.[jJ][pP][eE][gG] *.[jJ][pP][gG])"});
+    dialog.setFilter("アイコンファイル (*.ico)|*.ico;");
+    EXPECT_EQ(dialog.qtNameFilters(), QStringList{"アイコンファイル (*.ico) (*.[iI][cC][oO])"});
+    EXPECT_FALSE(SavePictureDialog(nullptr).qtNameFilters().isEmpty()) << "the save dialog lists picture types";
+}
+
+TEST(FileDialogs, OpenDialogListsPicturesWhateverTheCaseAndReopensAtTheLastChoice)
+{
+    QTemporaryDir folder;
+    for (const char* name : {"a.JPG", "b.jpg", "c.Bmp", "d.gif", "e.jpeg", "f.txt"}) {
+        QFile file(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    OpenPictureDialog dialog(nullptr);
+    dialog.setTitle("画像ファイルのオープン");
+    dialog.setFilter("画像ファイル (*.bmp,*.jpeg,*jpg)|*.BMP;*.JPEG;*.JPG");
+    dialog.setFileName(QDir(folder.path()).filePath("b.jpg"));
+
+    QStringList listed;
+    QString title;
+    QString filterShown;
+    const bool chosen = runForReal<QFileDialog>(dialog, [&](QFileDialog* shown) {
+        title = shown->windowTitle();
+        if (auto* types = shown->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) filterShown = types->currentText();
+        listed = listedNames(shown);
+        QMetaObject::invokeMethod(shown, "accept");
+    });
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(title, "画像ファイルのオープン");
+    EXPECT_EQ(filterShown, "画像ファイル (*.bmp,*.jpeg,*jpg)");
+    EXPECT_EQ(listed, (QStringList{"a.JPG", "b.jpg", "c.Bmp", "e.jpeg"}));
+    EXPECT_EQ(dialog.fileName(), QDir(folder.path()).filePath("b.jpg"));
+
+    const bool cancelled = !runForReal<QFileDialog>(dialog, [](QFileDialog* shown) { shown->reject(); });
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(dialog.fileName(), QDir(folder.path()).filePath("b.jpg")) << "a cancel keeps the last choice";
+}
+
+TEST(ColorDialog, OpensOnItsLastConfirmedColourBlackAtFirst)
+{
+    ColorDialog dialog(nullptr);
+    QColor opened;
+    EXPECT_TRUE(runForReal<QColorDialog>(dialog, [&opened](QColorDialog* shown) {
+        opened = shown->currentColor();
+        shown->setCurrentColor(QColor(10, 20, 30));
+        shown->accept();
+    }));
+    EXPECT_EQ(opened, QColor(Qt::black));
+    EXPECT_EQ(dialog.color(), rgbColor(10, 20, 30));
+
+    EXPECT_FALSE(runForReal<QColorDialog>(dialog, [&opened](QColorDialog* shown) {
+        opened = shown->currentColor();
+        shown->setCurrentColor(QColor(200, 200, 200));
+        shown->reject();
+    }));
+    EXPECT_EQ(opened, QColor(10, 20, 30));
+    EXPECT_EQ(dialog.color(), rgbColor(10, 20, 30)) << "a cancel keeps the last confirmed colour";
+}
