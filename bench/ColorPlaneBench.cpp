@@ -13,7 +13,7 @@ void drawPlane(benchmark::State& state)
     Bitmap manualStrip(kSide + 1, kStripThickness);
     Bitmap plane(kSide + 1, kSide + 1);
     for (auto _ : state) {
-        DrawPlane({xStrip, yStrip, manualStrip, plane}, 1, manualAmount(8));
+        drawColorPlane({xStrip, yStrip, manualStrip, plane}, 1, manualAmount(8));
         benchmark::DoNotOptimize(plane.data());
         benchmark::ClobberMemory();
     }

@@ -49,7 +49,7 @@ ColorValue planeColor(int manualColor, int manualAmount, int xAmount, int yAmoun
     return primary(manualAmount, shifts.manual) | primary(xAmount, shifts.x) | primary(yAmount, shifts.y);
 }
 
-void DrawPlane(const PlaneAreas& areas, int manualColor, int manualAmount)
+void drawColorPlane(const PlaneAreas& areas, int manualColor, int manualAmount)
 {
     if (!isManualPrimary(manualColor)) return;
     const AxisShifts shifts = axisShifts(manualColor);

@@ -22,4 +22,4 @@ struct PlaneAreas {
 
 // Draws the three strips and the 256 × 256 plane; column and row 256 are left as they are.
 // Any manualColor other than 1, 2 or 3 draws nothing.
-void DrawPlane(const PlaneAreas& areas, int manualColor, int manualAmount);
+void drawColorPlane(const PlaneAreas& areas, int manualColor, int manualAmount);

@@ -3,6 +3,7 @@
 #include "app/Pixen_main.h"
 #include "plane/ColorPlane.h"
 #include "platform/FormSetup.h"
+#include "platform/Handler.h"
 
 #include <algorithm>
 #include <array>
@@ -16,26 +17,21 @@ int manualColor = 0;
 
 TGradForm::TGradForm(QWidget* parent) : PixenForm(parent)
 {
+    manualColor = 0;
     ui.setupUi(this);
     setUpForm(this);
 
     const std::array radioButtons{ui.RadioButton1, ui.RadioButton2, ui.RadioButton3};
     for (int color = 1; color <= 3; ++color)
-        connect(radioButtons[color - 1], &QRadioButton::clicked, this, [this, color] { RadioButtonClick(color); });
-    connect(ui.TrackBar1, &QSlider::valueChanged, this, &TGradForm::TrackBar1Change);
-    connect(ui.Image1, &ImageArea::mousePressed, this, &TGradForm::Image1MouseDown);
-    connect(ui.Button1, &QPushButton::clicked, this, &TGradForm::Button1Click);
-}
-
-void TGradForm::showEvent(QShowEvent* event)
-{
-    FormShow();
-    PixenForm::showEvent(event);
+        connectHandler(radioButtons[color - 1], &QRadioButton::clicked, this, [this, color] { RadioButtonClick(color); });
+    connectHandler(ui.TrackBar1, &QSlider::valueChanged, this, &TGradForm::TrackBar1Change);
+    connectHandler(ui.Image1, &ImageArea::mousePressed, this, &TGradForm::Image1MouseDown);
+    connectHandler(ui.Button1, &QPushButton::clicked, this, &TGradForm::Button1Click);
 }
 
 void TGradForm::DrawPlane(int color)
 {
-    ::DrawPlane({ui.Image2->canvas(), ui.Image3->canvas(), ui.Image4->canvas(), ui.Image1->canvas()}, color,
+    drawColorPlane({ui.Image2->canvas(), ui.Image3->canvas(), ui.Image4->canvas(), ui.Image1->canvas()}, color,
                 manualAmount(ui.TrackBar1->value()));
 }
 
@@ -68,6 +64,6 @@ void TGradForm::Image1MouseDown(Qt::MouseButton, int x, int y)
 
 void TGradForm::Button1Click()
 {
-    Form1->ui.Edit1->setText(QString());
+    Form1->clearStartKey();
     close();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Windows.h"
 #include "platform/PixenForm.h"
 #include "ui_Grad.h"
 
@@ -10,16 +11,11 @@ public:
     explicit TGradForm(QWidget* parent = nullptr);
 
     void DrawPlane(int color);
-    void FormShow();
+    void FormShow() override;
     void RadioButtonClick(int color);
     void TrackBar1Change();
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
     void Button1Click();
 
     Ui::TGradForm ui;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
-
-extern TGradForm* GradForm;

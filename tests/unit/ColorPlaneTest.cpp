@@ -11,7 +11,7 @@ struct Plane {
 
     void draw(int manualColor, int trackPosition)
     {
-        DrawPlane({xStrip, yStrip, manualStrip, plane}, manualColor, manualAmount(trackPosition));
+        drawColorPlane({xStrip, yStrip, manualStrip, plane}, manualColor, manualAmount(trackPosition));
     }
 };
 }  // namespace

@@ -108,3 +108,31 @@ TEST_F(ColorPlaneWindow, ShowingAgainReturnsToRedAndKeepsTheTrackBarAndSample)
     EXPECT_EQ(plane(255, 255), rgbColor(255, 0, 0));
     EXPECT_EQ(sample(), clicked);
 }
+
+TEST_F(ColorPlaneWindow, MinimisingAndRestoringKeepsTheChosenPrimary)
+{
+    QTest::mouseClick(GradForm->ui.RadioButton3, Qt::LeftButton);
+    const ColorValue blue = plane(0, 0);
+    GradForm->showMinimized();
+    GradForm->showNormal();
+    QShowEvent restored;  // what the desktop sends when the window comes back from the task bar
+    QApplication::sendEvent(GradForm, &restored);
+    EXPECT_TRUE(GradForm->ui.RadioButton3->isChecked());
+    EXPECT_EQ(plane(0, 0), blue);
+}
+
+// The track bar's keys go the way of the platform the exercise was designed on: Up and PageUp
+// move the thumb left to the lower position, Down and PageDown move it right.
+TEST_F(ColorPlaneWindow, TrackBarKeysMoveTheThumbThePlatformWay)
+{
+    TrackBar* bar = GradForm->ui.TrackBar1;
+    bar->setFocus();
+    const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Up, 7},     {Qt::Key_PageUp, 5}, {Qt::Key_Down, 6},
+                                             {Qt::Key_PageDown, 8}, {Qt::Key_Left, 7},  {Qt::Key_Right, 8},
+                                             {Qt::Key_Home, 0},    {Qt::Key_End, 32}};
+    for (const auto& [key, position] : steps) {
+        QTest::keyClick(bar, key);
+        EXPECT_EQ(bar->value(), position) << QKeySequence(key).toString().toStdString();
+    }
+    EXPECT_EQ(plane(0, 0), rgbColor(0, 255, 255));
+}
