@@ -8,6 +8,7 @@
 #include "icon/Iconunit.h"
 #include "picture/Gazouunit.h"
 #include "plane/Grad.h"
+#include "platform/ErrorBox.h"
 #include "platform/FormSetup.h"
 #include "platform/PixenApplication.h"
 #include "quiz/Colorsetteiunit.h"
@@ -28,6 +29,14 @@ void createWindows()
     ColorBunkaiForm = new TColorBunkaiForm;
     HelpForm = new THelpForm;
 }
+
+std::array<PixenForm*, 6> exerciseWindows()
+{
+    return {ColorBunkaiForm, GradForm, ColorForm, MojiForm, GazouForm, IconForm};
+}
+
+PixenForm* settingsWindow() { return ColorSetteiForm; }
+PixenForm* helpWindow() { return HelpForm; }
 
 namespace {
 template <typename Window>
@@ -65,10 +74,8 @@ int runPixen(int argc, char** argv)
     try {
         startPixen();
         PixenApplication::exec();
-    } catch (const std::exception& error) {
-        PixenApplication::showErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        PixenApplication::showErrorBox(QString());
+        ErrorBox::show(std::current_exception());
     }
     destroyWindows();
     return 0;

@@ -1,13 +1,10 @@
 #pragma once
-#include "app/QuestionColorSet.h"
+#include "app/Windows.h"
 #include "ui_Pixen_main.h"
 
-#include <QString>
 #include <QWidget>
 
-#include <functional>
-
-class QDialog;
+class PixenForm;
 
 // The launcher: six exercise buttons, help, and the start key whose tens digit opens a window.
 class TForm1 : public QWidget {
@@ -19,8 +16,8 @@ public:
     void Button2Click();
     void Edit1KeyDown(int key);
 
-    // How a window is shown; tests replace it to see which window was asked for.
-    std::function<void(QDialog* window)> showModal;
+    // Empties the start key box; the colour plane's "閉じる" does, so that Return starts afresh.
+    void clearStartKey();
 
     Ui::TForm1 ui;
 
@@ -28,13 +25,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showExercise(int index);
+    void showModal(PixenForm* window);
 };
-
-extern TForm1* Form1;
-
-// The question colours every quiz window reads, and the file they are kept in beside the program.
-extern QuestionColorSet questionColors;
-extern QString questionFilePath;
-void LoadQuestionColors();
-void SaveQuestionColors();

@@ -6,7 +6,12 @@
 
 namespace {
 constexpr qint64 kLargestReadBytes = 1 << 20;
+
+bool writeWhole(QFileDevice& file, const QByteArray& bytes)
+{
+    return file.write(bytes) == bytes.size();
 }
+}  // namespace
 
 void readQuestionColorFile(const QString& path, QuestionColorSet& set)
 {
@@ -19,10 +24,28 @@ void readQuestionColorFile(const QString& path, QuestionColorSet& set)
 
 bool writeQuestionColorFile(const QString& path, const QuestionColorSet& set)
 {
-    const std::string text = formatQuestionColors(set);
+    const std::string formatted = formatQuestionColors(set);
+    const QByteArray text(formatted.data(), static_cast<qsizetype>(formatted.size()));
+
+    // The new text goes to a temporary file that then replaces the old one, so a failed write
+    // leaves the old file whole.
     QSaveFile file(path);
+    if (QFileInfo(path).isFile() && !QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
+        // A classroom may give the teacher the file but not the program's folder, where no
+        // temporary file can go: the file is then written in place, and should that write fail,
+        // the old text is put back.
+        QFile old(path);
+        const QByteArray oldText = old.open(QIODevice::ReadOnly) ? old.read(kLargestReadBytes) : QByteArray();
+        file.setDirectWriteFallback(true);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeWhole(file, text) && file.commit())
+            return true;
+        file.cancelWriting();
+        QFile restore(path);
+        if (restore.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) writeWhole(restore, oldText);
+        return false;
+    }
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    if (!writeWhole(file, text)) {
         file.cancelWriting();
         return false;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Windows.h"
 #include "platform/PixenForm.h"
 #include "ui_Colorbunkai.h"
 
@@ -10,4 +11,3 @@ public:
     Ui::TColorBunkaiForm ui;
 };
 
-extern TColorBunkaiForm* ColorBunkaiForm;

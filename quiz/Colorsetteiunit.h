@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Windows.h"
 #include "platform/PixenForm.h"
 #include "ui_Colorsetteiunit.h"
 
@@ -10,4 +11,3 @@ public:
     Ui::TColorSetteiForm ui;
 };
 
-extern TColorSetteiForm* ColorSetteiForm;

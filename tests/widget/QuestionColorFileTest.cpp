@@ -1,7 +1,7 @@
-#include "app/Pixen_main.h"
 #include "app/QuestionColorFile.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 class QuestionColorFile : public ::testing::Test {
@@ -41,13 +42,6 @@ protected:
 
 const QuestionColorSet kChanged{{1, 2, 3, 4, 5, 6, 7, 0xFFFFFF}};
 }  // namespace
-
-TEST_F(QuestionColorFile, PathIsBesideTheProgramAndMissingFileKeepsBuiltIn)
-{
-    LoadQuestionColors();
-    EXPECT_EQ(questionFilePath, QDir(QCoreApplication::applicationDirPath()).filePath("Mondai.col"));
-    EXPECT_EQ(read(), QuestionColorSet::builtIn());
-}
 
 TEST_F(QuestionColorFile, WriteThenReadGivesTheSameColoursAndTheExactText)
 {
@@ -104,4 +98,74 @@ TEST_F(QuestionColorFile, WriteThatFailsPartWayLeavesTheOldFileWhole)
     EXPECT_FALSE(written);
     EXPECT_EQ(readRaw(), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Mondai.col"});
+}
+
+namespace {
+// The probe program copied alone into a folder of its own, as a teacher copies the program.
+class ProgramFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUESTION_COLORS_PROBE), program()));
+        QFile::setPermissions(program(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                 QFile::ReadOther | QFile::ExeOther);
+    }
+
+    QString program() const { return folder.filePath("probe"); }
+    QString colourFile() const { return folder.filePath("Mondai.col"); }
+
+    // Runs the program from another working folder, which holds a Mondai.col of its own.
+    QByteArray run(const QStringList& arguments, bool asAnotherUser = false) const
+    {
+        QTemporaryDir workingFolder;
+        QFile decoy(QDir(workingFolder.path()).filePath("Mondai.col"));
+        if (decoy.open(QIODevice::WriteOnly)) decoy.write("1l 1l 1l 1l 1l 1l 1l 1l");
+        QProcess probe;
+        probe.setWorkingDirectory(workingFolder.path());
+        if (asAnotherUser)
+            probe.setChildProcessModifier([] {
+                if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+            });
+        probe.start(program(), arguments);
+        if (!probe.waitForFinished(30000) || probe.exitCode() != 0) return "probe failed: " + probe.readAllStandardError();
+        return probe.readAllStandardOutput().trimmed();
+    }
+
+    QTemporaryDir folder;
+};
+}  // namespace
+
+TEST_F(ProgramFolder, ColoursAreReadFromBesideTheProgramNotFromTheWorkingFolder)
+{
+    EXPECT_EQ(run({}), "1669370l 16082070l 13171737l 8421504l 1372410l 8388736l 16711935l 8388608l");
+
+    QFile file(colourFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("100l 200l");
+    file.close();
+    EXPECT_EQ(run({}), "100l 200l 13171737l 8421504l 1372410l 8388736l 16711935l 8388608l");
+}
+
+// A classroom may give the teacher the file but not the program's folder.
+TEST_F(ProgramFolder, SavingWorksWhereOnlyTheFileIsWritable)
+{
+    QFile file(colourFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("100l 200l");
+    file.close();
+    const auto everyoneMayWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther;
+    QFile::setPermissions(colourFile(), everyoneMayWrite);
+    const auto readOnlyFolder = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(folder.path(), readOnlyFolder);
+
+    // The superuser may write anywhere, so the save runs as an ordinary user then.
+    const bool asAnotherUser = geteuid() == 0;
+    const QByteArray saved = "1l 2l 3l 4l 5l 6l 7l 8l";
+    EXPECT_EQ(run({"save", QString::fromLatin1(saved)}, asAnotherUser), saved);
+    QFile::setPermissions(folder.path(), readOnlyFolder | QFile::WriteOwner);
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Mondai.col", "probe"}));
 }

@@ -1,16 +1,29 @@
 #include "app/PixenStartup.h"
 #include "platform/PixenApplication.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <gtest/gtest.h>
 
-// The windows exist for the whole run, as in the program; each test runs in its own process.
+namespace {
+// The program builds its windows once; each test gets them new, so that what one test leaves in
+// a window or in a unit's state never reaches the next.
+class FreshWindowsForEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { createWindows(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        destroyWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+}  // namespace
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     PixenApplication app(argc, argv);
-    createWindows();
-    const int result = RUN_ALL_TESTS();
-    destroyWindows();
-    return result;
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshWindowsForEachTest);
+    return RUN_ALL_TESTS();
 }

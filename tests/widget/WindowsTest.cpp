@@ -1,3 +1,5 @@
+#include "DialogScript.h"
+
 #include "app/Helpunit.h"
 #include "app/Pixen_main.h"
 #include "app/Waitunit.h"
@@ -6,8 +8,7 @@
 #include "icon/Iconunit.h"
 #include "picture/Gazouunit.h"
 #include "plane/Grad.h"
-#include "platform/PixenApplication.h"
-#include "platform/PlatformError.h"
+#include "platform/UpDown.h"
 #include "quiz/Colorsetteiunit.h"
 #include "quiz/Colorunit.h"
 
@@ -44,6 +45,19 @@ std::vector<WindowCase> windowCases()
         {HelpForm, "HelpForm", "HelpForm", {645, 479}, QPoint(236, 174)},
     };
 }
+
+// Every window but the launcher.
+std::vector<PixenForm*> formWindows()
+{
+    return {ColorForm, MojiForm, GazouForm, ColorSetteiForm, WaitForm, IconForm, GradForm, ColorBunkaiForm, HelpForm};
+}
+
+std::vector<QWidget*> allWindows()
+{
+    std::vector<QWidget*> windows{Form1};
+    for (PixenForm* window : formWindows()) windows.push_back(window);
+    return windows;
+}
 }  // namespace
 
 TEST(Windows, TenWindowsWithTheirCaptionsSizesAndPlaces)
@@ -65,15 +79,20 @@ TEST(Windows, TenWindowsWithTheirCaptionsSizesAndPlaces)
     }
 }
 
-TEST(Windows, ExerciseWindowsAreModalWhenShownFromTheLauncher)
+TEST(Windows, EveryWindowTheLauncherOpensIsModalAndClosedOnlyByItsOwnMeans)
 {
-    for (QDialog* window : {static_cast<QDialog*>(ColorBunkaiForm), static_cast<QDialog*>(IconForm)}) {
+    DialogScript script;
+    for (PixenForm* window : formWindows()) {
+        script.thenRunForReal();
         QTimer::singleShot(0, window, [window] {
             EXPECT_EQ(QApplication::activeModalWidget(), window);
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused && window->isAncestorOf(focused) ? focused : window, Qt::Key_Escape);
+            EXPECT_TRUE(window->isVisible()) << window->objectName().toStdString() << " closed on Escape";
             window->close();
         });
-        window->exec();
-        EXPECT_FALSE(window->isVisible());
+        window->execute();
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
     }
 }
 
@@ -94,18 +113,6 @@ TEST(Windows, QtDialogsSpeakJapanese)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "キャンセル");
 }
 
-TEST(Windows, ExceptionEscapingAHandlerIsShownAndTheProgramGoesOn)
-{
-    QStringList shown;
-    PixenApplication::setErrorBoxPresenter([&shown](const QString& message) { shown << message; });
-    QPushButton button;
-    QObject::connect(&button, &QPushButton::clicked, [] { throw PlatformError("ファイル x.bmp は開けません"); });
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(shown, (QStringList{"ファイル x.bmp は開けません", "ファイル x.bmp は開けません"}));
-    PixenApplication::setErrorBoxPresenter({});
-}
-
 TEST(Windows, ReturnClicksTheFocusedButtonAndNoOtherButton)
 {
     GradForm->show();
@@ -117,11 +124,34 @@ TEST(Windows, ReturnClicksTheFocusedButtonAndNoOtherButton)
     QTest::keyClick(GradForm->ui.Button1, Qt::Key_Return);
     EXPECT_FALSE(GradForm->isVisible());
 
-    std::vector<QDialog*> shown;
-    Form1->showModal = [&shown](QDialog* window) { shown.push_back(window); };
+    DialogScript script;
     Form1->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
     Form1->ui.Button8->setFocus();
     QTest::keyClick(Form1->ui.Button8, Qt::Key_Return);
-    EXPECT_EQ(shown, std::vector<QDialog*>{IconForm});
+    EXPECT_EQ(script.openedWindows, QStringList{"IconForm"});
+}
+
+// What a form says through dynamic properties only works when the name is one the form set-up
+// knows, and an up-down only works bound to its box: a slip in a .ui file would otherwise do
+// nothing, silently.
+TEST(Windows, FormsUseOnlyKnownPropertiesAndBindEveryUpDown)
+{
+    const QSet<QByteArray> known{"pixelFontHeight", "fontBold", "textColor", "associate", "centredOnDesktop",
+                                 "designedPosition"};
+    for (QWidget* window : allWindows()) {
+        QList<QObject*> objects{window};
+        objects += window->findChildren<QObject*>();
+        for (QObject* object : objects)
+            for (const QByteArray& name : object->dynamicPropertyNames()) {
+                if (name.startsWith("_q_")) continue;  // Qt's own
+                EXPECT_TRUE(known.contains(name)) << window->objectName().toStdString() << "."
+                                                  << object->objectName().toStdString() << ": " << name.toStdString();
+            }
+        for (UpDown* upDown : window->findChildren<UpDown*>()) {
+            ASSERT_NE(upDown->boundEdit(), nullptr) << upDown->objectName().toStdString();
+            EXPECT_EQ(upDown->boundEdit()->objectName(), upDown->property("associate").toString());
+            EXPECT_EQ(upDown->boundEdit()->text(), QString::number(upDown->position()));
+        }
+    }
 }
