@@ -1,0 +1,20 @@
+#include "picture/GreyLevels.h"
+
+#include "picture/VisibleSquare.h"
+
+int greyLevelStep(int itemIndex)
+{
+    if (itemIndex < 0 || itemIndex > 7) return 0;
+    const int levels = 2 << itemIndex;
+    return 256 / levels;
+}
+
+void drawGreyLevels(const Bitmap& picture, int originX, int originY, int itemIndex, Bitmap& target)
+{
+    const int step = greyLevelStep(itemIndex);
+    if (step == 0) return;
+    // The step is a power of two, so (c div step) × step clears the low bits of each component;
+    // the mask also drops the high byte of pixels read beyond the picture.
+    const ColorValue mask = static_cast<ColorValue>(256 - step) * 0x010101;
+    convertVisibleSquare(picture, originX, originY, target, [mask](ColorValue p) { return p & mask; });
+}

@@ -1,0 +1,25 @@
+#include "quiz/QuizScore.h"
+
+#include "app/StartKey.h"
+
+#include <algorithm>
+#include <cmath>
+
+int quizScore(int dRed, int dGreen, int dBlue)
+{
+    // The squares are summed in double: exact for every difference of amounts, and free of
+    // overflow for any int.
+    const double sumOfSquares = static_cast<double>(dRed) * dRed + static_cast<double>(dGreen) * dGreen +
+                                static_cast<double>(dBlue) * dBlue;
+    return static_cast<int>((210 - std::sqrt(sumOfSquares)) * 0.0625);
+}
+
+int freeQuestionScore(int score) { return std::min(score * 8, 100); }
+
+std::int64_t scoreTotal(const std::array<std::string, 8>& scoreBoxes)
+{
+    std::int64_t total = 0;
+    // Read like the start key: a box that is not a whole decimal number counts 0.
+    for (const std::string& box : scoreBoxes) total += startKeyNumber(box);
+    return total;
+}
