@@ -1,0 +1,19 @@
+#include "app/PictureDecoderChoice.h"
+
+#include <array>
+#include <utility>
+
+PictureDecoder choosePictureDecoder(std::string_view path)
+{
+    static constexpr std::array<std::pair<std::string_view, PictureDecoder>, 6> kTable{{
+        {".bmp", PictureDecoder::Bmp},
+        {".BMP", PictureDecoder::Bmp},
+        {".jpeg", PictureDecoder::Jpeg},
+        {".JPEG", PictureDecoder::Jpeg},
+        {".jpg", PictureDecoder::Jpeg},
+        {".JPG", PictureDecoder::Jpeg},
+    }};
+    for (const auto& [text, decoder] : kTable)
+        if (path.find(text) != std::string_view::npos) return decoder;
+    return PictureDecoder::None;
+}
