@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/Bitmap.h"
+
+#include <cstdint>
+#include <span>
+
+// The 32 × 32 preview that opening an icon file gives: a white picture with one image of the
+// file drawn unscaled at (0, 0), so only its top-left 32 × 32 pixels land. Each pixel is
+// (white AND mask) XOR colour at the image's full colour depth: opaque pixels keep their colour,
+// transparent ones with black colour bits stay white, others show the inverse of their colour.
+// A 32-bit image whose alpha bytes are not all 0 is blended over white by its alpha instead
+// (straight alpha, rounded to the nearest level) and its mask is ignored.
+//
+// The image drawn is, among those that can be decoded, the one nearest 32 × 32 by
+// |width − 32| + |height − 32|, then the smaller, then the deepest, then the first in the file.
+// Decodable are uncompressed bottom-up DIB images of 1, 4, 8, 24 and 32 bits per pixel whose
+// header is 40 bytes or longer, with their colour table and mask inside the image's bytes.
+// PNG-compressed images are passed over.
+//
+// Throws PlatformError, producing nothing:
+// - "ストリームからの読み込みエラー": the file is shorter than its 6-byte header, or its
+//   directory or an image's bytes run past its end;
+// - "アイコンイメージが不正です": the type field is not 1 (a cursor, a bitmap file, type 0),
+//   the file holds no image, or none of its images can be decoded.
+Bitmap decodeIconPreview(std::span<const std::uint8_t> bytes);
