@@ -22,6 +22,7 @@ constexpr Rect kBar{0, 0, kQuizBarWidth, kQuizBarHeight};
 
 // The controls of one primary, on the pupil's side and on the correct side.
 struct PrimaryControls {
+    QLineEdit* box;
     UpDown* upDown;
     ImageArea* square;
     ImageArea* bar;
@@ -33,9 +34,9 @@ struct PrimaryControls {
 PrimaryControls primaryControls(const Ui::TColorForm& ui, int primary)
 {
     const std::array<PrimaryControls, 3> primaries{{
-        {ui.UpDown1, ui.Image2, ui.Image9, ui.Edit4, ui.Image6, ui.Image12},
-        {ui.UpDown2, ui.Image3, ui.Image10, ui.Edit5, ui.Image7, ui.Image13},
-        {ui.UpDown3, ui.Image4, ui.Image11, ui.Edit6, ui.Image8, ui.Image14},
+        {ui.Edit1, ui.UpDown1, ui.Image2, ui.Image9, ui.Edit4, ui.Image6, ui.Image12},
+        {ui.Edit2, ui.UpDown2, ui.Image3, ui.Image10, ui.Edit5, ui.Image7, ui.Image13},
+        {ui.Edit3, ui.UpDown3, ui.Image4, ui.Image11, ui.Edit6, ui.Image8, ui.Image14},
     }};
     return primaries.at(static_cast<std::size_t>(primary - 1));
 }
@@ -62,11 +63,10 @@ TColorForm::TColorForm(QWidget* parent) : PixenForm(parent)
 
     // The up-downs were bound to their boxes above, so a box's new text reaches its up-down
     // before the redraw reads the amounts.
-    const std::array pupilBoxes{ui.Edit1, ui.Edit2, ui.Edit3};
     for (int primary = 1; primary <= 3; ++primary) {
         const PrimaryControls controls = primaryControls(ui, primary);
         const auto redraw = [this, primary] { EditChange(primary); };
-        connectHandler(pupilBoxes.at(primary - 1), &QLineEdit::textChanged, this, redraw);
+        connectHandler(controls.box, &QLineEdit::textChanged, this, redraw);
         connectHandler(controls.correctBox, &QLineEdit::textChanged, this, redraw);
         connectHandler(controls.bar, &ImageArea::mousePressed, this,
                        [this, primary](Qt::MouseButton button, int x, int y) { BarMouseDown(primary, button, x, y); });
