@@ -1,60 +1,100 @@
 #include "bench/RatioRow.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace {
-std::vector<RegisteredRow>& rows()
+// A round times each half for at least this long, repeating quick work.
+constexpr double kShortestTimedSeconds = 2e-3;
+
+std::deque<RowResult>& results()
 {
-    static std::vector<RegisteredRow> registered;
+    static std::deque<RowResult> registered;  // a deque keeps each row in place as rows are added
     return registered;
 }
 
-void addHalf(const std::string& name, const RatioRow& row, BenchmarkBody body)
+double secondsOf(const Work& work, int runs)
 {
-    benchmark::internal::Benchmark* half = benchmark::RegisterBenchmark(name.c_str(), std::move(body));
-    half->Repetitions(row.repetitions);
-    if (row.timing == RatioRow::Timing::SetByBody)
-        half->UseManualTime();
-    else
-        half->UseRealTime();
-    if (row.iterations > 0) half->Iterations(row.iterations);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void writePlainPixels(benchmark::State& state, std::size_t pixelCount)
+// How often to run quick work so that one timing lasts long enough to be measured well.
+int runsPerTiming(const Work& work)
 {
-    std::vector<std::uint32_t> pixels(pixelCount);
-    std::uint32_t value = 0;
-    for (auto _ : state) {
-        ++value;
-        benchmark::DoNotOptimize(value);
-        std::fill(pixels.begin(), pixels.end(), value);
-        benchmark::DoNotOptimize(pixels.data());
-        benchmark::ClobberMemory();
-    }
+    work();  // warms caches and lazily built state
+    const double once = std::max(secondsOf(work, 1), 1e-9);
+    return std::max(1, static_cast<int>(std::ceil(kShortestTimedSeconds / once)));
+}
+
+TimedWork timedRuns(Work work)
+{
+    auto runs = std::make_shared<int>(0);
+    return [work = std::move(work), runs]() -> std::optional<double> {
+        if (*runs == 0) *runs = runsPerTiming(work);
+        return secondsOf(work, *runs) / *runs;
+    };
+}
+
+void registerRow(const RatioRow& row, TimedWork operation, TimedWork baseline)
+{
+    RowResult& result = results().emplace_back(RowResult{row, {}, {}});
+    benchmark::RegisterBenchmark(("Ratio/" + row.name).c_str(),
+                                 [&result, operation = std::move(operation),
+                                  baseline = std::move(baseline)](benchmark::State& state) {
+                                     for (auto _ : state) {
+                                         // The order alternates, so neither half always runs on
+                                         // caches the other has just warmed.
+                                         const bool operationFirst = result.rounds.size() % 2 == 0;
+                                         std::optional<double> first = operationFirst ? operation() : baseline();
+                                         std::optional<double> second = operationFirst ? baseline() : operation();
+                                         if (!first || !second) {
+                                             result.error = "a run failed";
+                                             state.SkipWithError("a run failed");
+                                             break;
+                                         }
+                                         if (!operationFirst) std::swap(first, second);
+                                         result.rounds.push_back({*first, *second});
+                                         state.SetIterationTime(*first + *second);
+                                     }
+                                 })
+        ->Iterations(row.rounds)
+        ->UseManualTime();
+}
+
+void copyPlainPixels(std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& to)
+{
+    ++from[0];
+    std::copy(from.begin(), from.end(), to.begin());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
 }
 }  // namespace
 
-bool addRatioRow(const RatioRow& row, BenchmarkBody operation, BenchmarkBody baseline)
+bool addRatioRow(const RatioRow& row, Work operation, Work baseline)
 {
-    rows().push_back({row, std::nullopt});
-    addHalf(kOperationPrefix + row.name, row, std::move(operation));
-    addHalf(kBaselinePrefix + row.name, row, std::move(baseline));
+    registerRow(row, timedRuns(std::move(operation)), timedRuns(std::move(baseline)));
     return true;
 }
 
-bool addPixelRow(const RatioRow& row, std::size_t pixelCount, BenchmarkBody operation)
+bool addTimedRatioRow(const RatioRow& row, TimedWork operation, TimedWork baseline)
 {
-    return addRatioRow(row, std::move(operation),
-                       [pixelCount](benchmark::State& state) { writePlainPixels(state, pixelCount); });
-}
-
-bool addReferenceRow(const RatioRow& row, double referenceSeconds, BenchmarkBody operation)
-{
-    rows().push_back({row, referenceSeconds});
-    addHalf(kOperationPrefix + row.name, row, std::move(operation));
+    registerRow(row, std::move(operation), std::move(baseline));
     return true;
 }
 
-const std::vector<RegisteredRow>& registeredRows() { return rows(); }
+bool addPixelRow(const RatioRow& row, std::size_t pixelCount, Work operation)
+{
+    auto from = std::make_shared<std::vector<std::uint32_t>>(pixelCount, 0x123456);
+    auto to = std::make_shared<std::vector<std::uint32_t>>(pixelCount);
+    return addRatioRow(row, std::move(operation), [from, to] { copyPlainPixels(*from, *to); });
+}
+
+const std::deque<RowResult>& rowResults() { return results(); }

@@ -1,44 +1,47 @@
 #pragma once
-#include <benchmark/benchmark.h>
-
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-using BenchmarkBody = std::function<void(benchmark::State&)>;
-
-// One row of the table: an operation timed beside a baseline of the same run. Its two halves are
-// the benchmarks Op/<name> and Baseline/<name>.
+// One row of the table: an operation beside its baseline, the same work done the plainest way
+// (a copy of the same pixels, a bare widget, a bare program). Each round runs both back to back,
+// in alternating order, and takes the ratio of their times, so that a change of load on the
+// machine falls on both halves alike. The table shows the median ratio of the rounds and its
+// spread; nothing is compared with a fixed time.
 struct RatioRow {
-    enum class Timing {
-        WallClock,  // the library times each iteration on the wall clock
-        SetByBody,  // the bodies time each iteration themselves (State::SetIterationTime)
-    };
-
     std::string name;
     std::string against;  // what the baseline is, as the table names it
-    double aim = 0;       // the largest ratio operation / baseline aimed at; 0 sets none
-    Timing timing = Timing::WallClock;
-    int iterations = 0;   // per repetition, the same for both halves; 0 lets the library choose
-    int repetitions = 3;  // the table shows the median of the repetitions
+    double aim = 0;       // the largest median ratio aimed at; 0 sets none
+    int rounds = 15;
 };
 
-// Registers a row. Returns true, for registering at namespace scope.
-bool addRatioRow(const RatioRow& row, BenchmarkBody operation, BenchmarkBody baseline);
-// A pixel operation against writing the same number of pixels into a plain buffer.
-bool addPixelRow(const RatioRow& row, std::size_t pixelCount, BenchmarkBody operation);
-// An operation against a fixed reference time (a display frame) instead of a measured baseline.
-bool addReferenceRow(const RatioRow& row, double referenceSeconds, BenchmarkBody operation);
+// Work done once; the harness times it, repeating it within a round until the round is long
+// enough to time well.
+using Work = std::function<void()>;
+// Work that times itself, such as a program started and timed to its first paint: the seconds
+// it took, or nothing when it failed.
+using TimedWork = std::function<std::optional<double>()>;
 
-struct RegisteredRow {
+// Each returns true, for registering at namespace scope.
+bool addRatioRow(const RatioRow& row, Work operation, Work baseline);
+bool addTimedRatioRow(const RatioRow& row, TimedWork operation, TimedWork baseline);
+// A pixel operation beside copying the same number of pixels from one buffer into another.
+bool addPixelRow(const RatioRow& row, std::size_t pixelCount, Work operation);
+
+// One round of a row: the seconds of one run of each half.
+struct RoundTimes {
+    double operation;
+    double baseline;
+};
+
+struct RowResult {
     RatioRow row;
-    std::optional<double> referenceSeconds;  // set for a row against a fixed reference time
+    std::vector<RoundTimes> rounds;
+    std::string error;
 };
 
-// The rows in the order they were added.
-const std::vector<RegisteredRow>& registeredRows();
-
-inline constexpr char kOperationPrefix[] = "Op/";
-inline constexpr char kBaselinePrefix[] = "Baseline/";
+// The rows in the order they were added, with the rounds run so far.
+const std::deque<RowResult>& rowResults();

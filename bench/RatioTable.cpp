@@ -4,14 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
-double seconds(const benchmark::BenchmarkReporter::Run& run)
-{
-    return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -37,12 +33,6 @@ std::string formatDuration(double seconds)
                                     [seconds](const Unit& u) { return seconds >= u.scale; });
     return formatNumber("%.3g ", seconds / unit->scale) + unit->name;
 }
-
-std::optional<double> lookUp(const std::map<std::string, double>& values, const std::string& name)
-{
-    const auto found = values.find(name);
-    return found == values.end() ? std::nullopt : std::optional(found->second);
-}
 }  // namespace
 
 bool RatioTableReporter::ReportContext(const Context& context)
@@ -56,56 +46,41 @@ bool RatioTableReporter::ReportContext(const Context& context)
     return true;
 }
 
-void RatioTableReporter::ReportRuns(const std::vector<Run>& runs)
-{
-    std::map<std::string, std::vector<double>> repetitions;
-    for (const Run& run : runs) {
-        const std::string& name = run.run_name.function_name;
-        if (run.error_occurred)
-            errors_[name] = run.error_message;
-        else if (run.run_type == Run::RT_Iteration)
-            repetitions[name].push_back(seconds(run));
-        else if (run.aggregate_name == "median" && !repetitions.contains(name))
-            seconds_[name] = seconds(run);  // only aggregates were reported
-    }
-    for (const auto& [name, times] : repetitions) seconds_[name] = median(times);
-}
-
 void RatioTableReporter::Finalize()
 {
-    std::printf("\n%-16s %10s %10s  %-32s %7s %5s\n", "row", "operation", "baseline", "against", "ratio", "aim");
-    for (const RegisteredRow& registered : registeredRows()) {
-        const RatioRow& row = registered.row;
-        const std::string operationName = kOperationPrefix + row.name;
-        const std::string baselineName = kBaselinePrefix + row.name;
-        const auto error = std::find_if(errors_.begin(), errors_.end(), [&](const auto& entry) {
-            return entry.first == operationName || entry.first == baselineName;
-        });
-        const std::optional<double> operation = lookUp(seconds_, operationName);
-        const std::optional<double> baseline =
-            registered.referenceSeconds ? registered.referenceSeconds : lookUp(seconds_, baselineName);
-        if (error != errors_.end()) {
-            std::printf("%-16s failed: %s\n", row.name.c_str(), error->second.c_str());
-        } else if (operation && baseline) {
-            const double ratio = *operation / *baseline;
-            const std::string aim = row.aim > 0 ? formatNumber("%.2f", row.aim) : "";
-            std::printf("%-16s %10s %10s  %-32s %7.3f %5s%s\n", row.name.c_str(), formatDuration(*operation).c_str(),
-                        formatDuration(*baseline).c_str(), row.against.c_str(), ratio, aim.c_str(),
-                        row.aim > 0 && ratio > row.aim ? "  above aim" : "");
+    std::printf("\n%-18s %10s %10s  %-42s %7s  %-15s %5s\n", "row", "operation", "baseline", "against", "ratio",
+                "spread", "aim");
+    for (const RowResult& result : rowResults()) {
+        const RatioRow& row = result.row;
+        if (!result.error.empty()) {
+            std::printf("%-18s failed: %s\n", row.name.c_str(), result.error.c_str());
+            continue;
         }
+        if (result.rounds.empty()) continue;
+        std::vector<double> operations;
+        std::vector<double> baselines;
+        std::vector<double> ratios;
+        for (const RoundTimes& round : result.rounds) {
+            operations.push_back(round.operation);
+            baselines.push_back(round.baseline);
+            ratios.push_back(round.operation / round.baseline);
+        }
+        const double ratio = median(ratios);
+        const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
+        const std::string spread = formatNumber("%.3g", *lowest) + " – " + formatNumber("%.3g", *highest);
+        const std::string aim = row.aim > 0 ? formatNumber("%.2f", row.aim) : "";
+        std::printf("%-18s %10s %10s  %-42s %7.3f  %-15s %5s%s\n", row.name.c_str(),
+                    formatDuration(median(operations)).c_str(), formatDuration(median(baselines)).c_str(),
+                    row.against.c_str(), ratio, spread.c_str(), aim.c_str(),
+                    row.aim > 0 && ratio > row.aim ? "  above aim" : "");
     }
     std::fflush(stdout);
 }
 
 int runRatioBenchmarks(int argc, char** argv)
 {
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string interleaving = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleaving.data());
-    int count = static_cast<int>(arguments.size());
-    arguments.push_back(nullptr);
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioTableReporter table;
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,20 +42,6 @@ std::optional<double> secondsToFirstPaint(std::vector<std::string> command)
     return std::chrono::duration<double>(end - start).count();
 }
 
-BenchmarkBody startUntilFirstPaint(std::function<std::vector<std::string>()> command)
-{
-    return [command](benchmark::State& state) {
-        for (auto _ : state) {
-            const std::optional<double> seconds = secondsToFirstPaint(command());
-            if (!seconds) {
-                state.SkipWithError("the probe ended before its first paint");
-                break;
-            }
-            state.SetIterationTime(*seconds);
-        }
-    };
-}
-
 std::vector<std::string> pixenProbe() { return {PIXEN_STARTUP_PROBE}; }
 
 // A bare window the size of the launcher, which this process has created as the program does.
@@ -65,11 +50,8 @@ std::vector<std::string> bareProbe()
     return {BARE_STARTUP_PROBE, std::to_string(Form1->width()), std::to_string(Form1->height())};
 }
 
-const bool registered = addRatioRow({.name = "StartUp",
-                                     .against = "bare Qt window, same size",
-                                     .aim = 1.3,
-                                     .timing = RatioRow::Timing::SetByBody,
-                                     .iterations = 2,
-                                     .repetitions = 15},
-                                    startUntilFirstPaint(pixenProbe), startUntilFirstPaint(bareProbe));
+// Each round starts the program and the bare window once, one right after the other.
+const bool registered = addTimedRatioRow({"StartUp", "a bare Qt window of the same size", 1.3, 21},
+                                         [] { return secondsToFirstPaint(pixenProbe()); },
+                                         [] { return secondsToFirstPaint(bareProbe()); });
 }  // namespace

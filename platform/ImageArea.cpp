@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 QPoint bitmapPosition(const QMouseEvent* event)
@@ -40,6 +41,15 @@ void ImageArea::clearPicture()
 {
     bitmap_ = Bitmap();
     hasPicture_ = false;
+    update();
+}
+
+void ImageArea::setPicture(Bitmap picture)
+{
+    bitmap_ = std::move(picture);
+    bitmap_.takeDamage();
+    hasPicture_ = true;
+    resize(bitmap_.width(), bitmap_.height());
     update();
 }
 

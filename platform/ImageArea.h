@@ -19,6 +19,8 @@ public:
     void createPicture();
     // Empties the area: the next use of the canvas creates a new bitmap of the area's size then.
     void clearPicture();
+    // Shows the picture unscaled, the area taking exactly its size.
+    void setPicture(Bitmap picture);
 
 signals:
     void mousePressed(Qt::MouseButton button, int x, int y);
