@@ -10,7 +10,9 @@ readonly START_KEY_BOX=(130 306)
 readonly CHARACTER_BOX=(47 60)
 readonly BITMAP_BUTTON=(476 28)
 readonly DIGITISE_BUTTON=(51 100)
-readonly GRID_COUNT_UP=(75 117)
+# Two points on the up arrow, clicked in turn: xdotool's synced move waits long for a pointer
+# that is already where it is sent.
+readonly GRID_COUNT_UP=(70 117 80 117)
 readonly QUESTION_BUTTON=(51 164)
 readonly OUTLINE_LEFT=104 OUTLINE_TOP=48
 readonly RESULT_LEFT=416 RESULT_TOP=48
@@ -39,7 +41,9 @@ done <<EOF
 0 0 255,255,255
 EOF
 
-for _ in {1..8}; do click "$moji" "${GRID_COUNT_UP[@]}"; done
+for step in {0..7}; do
+    click "$moji" "${GRID_COUNT_UP[@]:$((step % 2 * 2)):2}"
+done
 click "$moji" "${DIGITISE_BUTTON[@]}"
 # Cells of 29 pixels: (3, 1) is black and (0, 0) white; the grid is drawn blue over the outline.
 expect_digitised() {
