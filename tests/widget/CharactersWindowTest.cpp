@@ -44,7 +44,8 @@ protected:
         std::vector<std::string> rows;
         for (int y = 0; y < cells; ++y) {
             std::string row;
-            for (int x = 0; x < cells; ++x) row += result().pixel(x * side + side / 2, y * side + side / 2) == kBlack ? '#' : '.';
+            for (int x = 0; x < cells; ++x)
+                row += result().pixel(x * side + side / 2, y * side + side / 2) == kBlack ? '#' : '.';
             rows.push_back(row);
         }
         return rows;
@@ -69,7 +70,8 @@ const std::vector<std::string> kDigitisedA{
 
 TEST_F(CharactersWindow, QuestionModeHidesTheCharacterUntilPressedAgainAndSurvivesClosing)
 {
-    EXPECT_EQ(outline().pixel(0, 0), kWhite);
+    EXPECT_TRUE(MojiForm->ui.Image1->hasPicture()) << "white from the start, not blank";
+    EXPECT_TRUE(MojiForm->ui.Image2->hasPicture());
     EXPECT_EQ(result().pixel(288, 296), kWhite);
     EXPECT_FALSE(MojiForm->ui.Image3->isVisible());
     EXPECT_TRUE(MojiForm->ui.Edit1->isVisible());
@@ -159,8 +161,23 @@ TEST_F(CharactersWindow, BitmapEnlargementBlowsUpEachBlackPixelOfTheSmallRenderi
             const ColorValue expected = small.pixel(x, y);
             ASSERT_TRUE(onlyColours(result(), block.intersected(result().bounds()), {expected})) << x << "," << y;
         }
+    EXPECT_EQ(result().pixel(108, 44), kBlack) << "block of (5, 1), in the stroke of あ";
+    EXPECT_EQ(result().pixel(60, 92), kBlack) << "block of (2, 4)";
     EXPECT_TRUE(onlyColours(result(), {0, 0, 289, 20}, {kWhite})) << "no grid, nothing above the blocks";
     EXPECT_TRUE(onlyColours(result(), {0, 0, 20, 297}, {kWhite}));
+}
+
+TEST_F(CharactersWindow, OutlineEnlargementDrawsTheCharacterOverTheLastGrid)
+{
+    MojiForm->ui.Edit1->setText("あ");
+    digitiseAt(10);
+    press(MojiForm->ui.Button1);
+    EXPECT_FALSE(onlyColours(outline(), {0, 0, 290, 290}, {kWhite})) << "the character is drawn";
+    EXPECT_TRUE(onlyColours(outline(), {0, 0, 290, 10}, {kWhite})) << "its cell starts at (10, 10)";
+    bool gridLeft = false;
+    for (int y = 0; y < 290; ++y)
+        for (int x = 0; x < 290; ++x) gridLeft = gridLeft || outline().pixel(x, y) == kGridColor;
+    EXPECT_FALSE(gridLeft);
 }
 
 TEST_F(CharactersWindow, EmptyTextOnlyClears)
