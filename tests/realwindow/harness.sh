@@ -147,6 +147,14 @@ start_program() {
     RW_PROGRAM_PID=$!
 }
 
+# Starts the program where it lies, as an installed program is started from the desktop's menu.
+start_program_in_place() {
+    local program=${1:-}
+    [[ -f $program && -x $program ]] || fail "no program to start at '$program'"
+    (cd "$RW_DIR" && exec "$program") </dev/null >"$RW_DIR/program.log" 2>&1 &
+    RW_PROGRAM_PID=$!
+}
+
 # Prints "left top width height" of the window's client area on the screen.
 window_geometry() {
     local info
