@@ -10,5 +10,6 @@ extern QString questionFilePath;
 
 // Built-in colours, then the file read over them.
 void LoadQuestionColors();
-// Writes the set to the file; a failure leaves the old file and is not reported.
+// Writes the set to the file. A failure leaves the old file, keeps the set as it is for the rest
+// of the run and throws a PlatformError that names the file and the reason.
 void SaveQuestionColors();

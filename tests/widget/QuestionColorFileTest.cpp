@@ -1,4 +1,5 @@
 #include "app/QuestionColorFile.h"
+#include "platform/PlatformError.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -45,9 +46,9 @@ const QuestionColorSet kChanged{{1, 2, 3, 4, 5, 6, 7, 0xFFFFFF}};
 
 TEST_F(QuestionColorFile, WriteThenReadGivesTheSameColoursAndTheExactText)
 {
-    ASSERT_TRUE(writeQuestionColorFile(path(), QuestionColorSet::builtIn()));
+    ASSERT_NO_THROW(writeQuestionColorFile(path(), QuestionColorSet::builtIn()));
     EXPECT_EQ(readRaw(), "1669370l 16082070l 13171737l 8421504l 1372410l 8388736l 16711935l 8388608l");
-    ASSERT_TRUE(writeQuestionColorFile(path(), kChanged));
+    ASSERT_NO_THROW(writeQuestionColorFile(path(), kChanged));
     EXPECT_EQ(read(), kChanged);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Mondai.col"});
 }
@@ -71,18 +72,26 @@ TEST_F(QuestionColorFile, FolderOfThatNameIsNeitherReadNorReplaced)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("Mondai.col"));
     EXPECT_EQ(read(), QuestionColorSet::builtIn());
-    EXPECT_FALSE(writeQuestionColorFile(path(), kChanged));
+    EXPECT_THROW(writeQuestionColorFile(path(), kChanged), PlatformError);
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
-TEST_F(QuestionColorFile, WriteIntoAMissingFolderFails)
+TEST_F(QuestionColorFile, WriteIntoAMissingFolderFailsNamingTheFileAndTheReason)
 {
-    EXPECT_FALSE(writeQuestionColorFile(folder.filePath("missing/Mondai.col"), kChanged));
+    const QString missing = folder.filePath("missing/Mondai.col");
+    try {
+        writeQuestionColorFile(missing, kChanged);
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const PlatformError& error) {
+        const QString message = QString::fromUtf8(error.what());
+        EXPECT_TRUE(message.startsWith("問題カラーをファイル " + missing + " に保存できません（")) << message.toStdString();
+        EXPECT_GT(message.size(), QString("問題カラーをファイル " + missing + " に保存できません（）").size()) << message.toStdString();
+    }
 }
 
 TEST_F(QuestionColorFile, WriteThatFailsPartWayLeavesTheOldFileWhole)
 {
-    ASSERT_TRUE(writeQuestionColorFile(path(), QuestionColorSet::builtIn()));
+    ASSERT_NO_THROW(writeQuestionColorFile(path(), QuestionColorSet::builtIn()));
     const QByteArray old = readRaw();
 
     // A file size limit of 10 bytes makes the write stop part-way, as a full disk would.
@@ -92,10 +101,9 @@ TEST_F(QuestionColorFile, WriteThatFailsPartWayLeavesTheOldFileWhole)
     rlimit tiny = original;
     tiny.rlim_cur = 10;
     setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool written = writeQuestionColorFile(path(), kChanged);
+    EXPECT_THROW(writeQuestionColorFile(path(), kChanged), PlatformError);
     setrlimit(RLIMIT_FSIZE, &original);
 
-    EXPECT_FALSE(written);
     EXPECT_EQ(readRaw(), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Mondai.col"});
 }
