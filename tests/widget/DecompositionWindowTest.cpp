@@ -126,9 +126,13 @@ TEST_F(DecompositionWindow, LoadingShowsThePictureWithTheOutlineAroundTheStartCe
     EXPECT_TRUE(samePixels(picture(), fixtureWithOutlines({{150, 150}})));
     EXPECT_EQ(picture().pixel(0, 0), ~fixture.pixel(0, 0) & kColorMask) << "the outline's corner";
     EXPECT_EQ(TColorBunkaiForm::selectionCentre(), QPoint(150, 150));
-    EXPECT_EQ(selectedRegion(150, 150), (Rect{1, 1, 299, 299}));
     expectButtons(true, false, "after a load");
     EXPECT_TRUE(script.errors.isEmpty());
+
+    click(ui().Button2);
+    EXPECT_EQ(decomposition().pixel(3, 3), fixture.pixel(1, 1)) << "the region starts at (1, 1)";
+    EXPECT_EQ(decomposition().pixel(300, 300), fixture.pixel(298, 298)) << "and ends before (299, 299)";
+    EXPECT_TRUE(decompositionShowsRegion(fixture, {150, 150}));
 }
 
 TEST_F(DecompositionWindow, PressesBeforeALoadDrawNothing)
