@@ -243,7 +243,10 @@ click() {
     local id=$1 x=$2 y=$3 button=${4:-1} point left top
     point=$(screen_point "$id" "$x" "$y")
     read -r left top <<<"$point"
-    xdo mousemove --sync "$left" "$top"
+    # A synchronous move waits for the pointer to arrive, which it never does when it is there already.
+    if [[ $(xdo getmouselocation --shell | head -2 | tr '\n' ' ') != "X=$left Y=$top " ]]; then
+        xdo mousemove --sync "$left" "$top"
+    fi
     xdo click "$button"
 }
 
