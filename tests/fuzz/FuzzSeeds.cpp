@@ -86,10 +86,10 @@ Bytes savedByQt(const QImage& image, const char* format)
 
 QImage patternImage(int width, int height, QImage::Format format)
 {
-    QImage image(width, height, QImage::Format_ARGB32);
+    QImage image(width, height, format);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgba(x * 37, y * 11, x * y, (x + y) * 16));
-    return image.convertToFormat(format);
+    return image;
 }
 
 void writeJpegSeeds()
@@ -208,9 +208,8 @@ void writeBmpSeeds()
     const Bytes valid = savedByQt(patternImage(w, h, QImage::Format_RGB32), "BMP");
     const std::pair<const char*, Bytes> seeds[] = {
         {"qt-24-bit.bmp", valid},
-        {"qt-32-bit-alpha.bmp", savedByQt(patternImage(w, h, QImage::Format_ARGB32), "BMP")},
-        {"qt-8-bit.bmp", savedByQt(patternImage(w, h, QImage::Format_Indexed8), "BMP")},
-        {"qt-1-bit.bmp", savedByQt(patternImage(w, h, QImage::Format_Mono), "BMP")},
+        {"1-bit.bmp", BmpFile{.bitsPerPixel = 1, .afterHeader = colourTable(2), .pixels = patternRows(w, h, 1)}.bytes()},
+        {"8-bit.bmp", BmpFile{.bitsPerPixel = 8, .afterHeader = colourTable(256), .pixels = patternRows(w, h, 8)}.bytes()},
         {"4-bit.bmp", BmpFile{.bitsPerPixel = 4, .afterHeader = colourTable(16), .pixels = patternRows(w, h, 4)}.bytes()},
         {"rle8.bmp", BmpFile{.bitsPerPixel = 8, .compression = 1, .afterHeader = colourTable(256), .pixels = runLengthPixels(h)}.bytes()},
         {"rle4.bmp", BmpFile{.bitsPerPixel = 4, .compression = 2, .afterHeader = colourTable(16), .pixels = runLengthPixels(h)}.bytes()},
@@ -281,12 +280,15 @@ void writeIconSeeds()
     cutDirectory[4] = 2;
     cutDirectory.resize(6 + 16 + 10);
     const Bytes png = savedByQt(patternImage(32, 32, QImage::Format_ARGB32), "PNG");
+    Bytes withoutAlpha = dib(16, 16, 32);  // 32 bits whose alpha bytes are all 0 follow the mask
+    for (std::size_t at = 40 + 3; at < 40 + 16 * 16 * 4; at += 4) withoutAlpha[at] = 0;
     const std::pair<const char*, Bytes> seeds[] = {
         {"saved.ico", saved},
         {"1-bit.ico", icoFile({dib(32, 32, 1)})},
         {"8-bit-20x20.ico", icoFile({dib(20, 20, 8)})},
         {"24-bit-13x9.ico", icoFile({dib(13, 9, 24)})},
         {"32-bit-alpha.ico", icoFile({dib(16, 16, 32)})},
+        {"32-bit-without-alpha.ico", icoFile({withoutAlpha})},
         {"long-headers.ico", icoFile({dib(16, 16, 4, 108), dib(32, 32, 8, 124)})},
         {"several-images.ico", icoFile({dib(16, 16, 4), dib(32, 32, 4), dib(32, 32, 8), dib(48, 48, 1)})},
         {"png-image.ico", icoFile({png})},
