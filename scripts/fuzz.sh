@@ -33,15 +33,14 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer-leaks.supp:print_suppressions=0
 
-# A picture may have up to 100 million pixels: its bitmap, libjpeg's buffers and the sanitizer's
-# shadow take more than libFuzzer's default 2 GB, and decoding one takes seconds.
+# An input taking 30 seconds counts as a hang: the targets leave out the pictures that take
+# long by their size alone.
 status=0
-"$program" -dict="$corpus.dict" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=6144 \
-  -print_final_stats=1 -artifact_prefix="$findings/" "$@" "$campaign" "$corpus" 2>&1 | tee "$log" ||
-  status=$?
+"$program" -dict="$corpus.dict" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
+  -artifact_prefix="$findings/" "$@" "$campaign" "$corpus" 2>&1 | tee "$log" || status=$?
 
 # Keeps only what widens the corpus's coverage, so the folder stays small.
-"$program" -merge=1 -timeout=120 -rss_limit_mb=6144 "$corpus" "$campaign" 2>&1 | grep -E '^MERGE-OUTER' || true
+"$program" -merge=1 -timeout=30 "$corpus" "$campaign" 2>&1 | grep -E '^MERGE-OUTER' || true
 
 echo "== $target"
 grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" || true
