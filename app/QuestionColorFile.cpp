@@ -1,5 +1,8 @@
 #include "app/QuestionColorFile.h"
 
+#include "platform/PlatformError.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,6 +13,14 @@ constexpr qint64 kLargestReadBytes = 1 << 20;
 bool writeWhole(QFileDevice& file, const QByteArray& bytes)
 {
     return file.write(bytes) == bytes.size();
+}
+
+// The teacher must learn that the class will not get the new colours, and why.
+[[noreturn]] void cannotWrite(const QString& path, const QString& reason)
+{
+    throw PlatformError(QStringLiteral("問題カラーをファイル %1 に保存できません（%2）")
+                            .arg(QDir::toNativeSeparators(path), reason)
+                            .toStdString());
 }
 }  // namespace
 
@@ -22,7 +33,7 @@ void readQuestionColorFile(const QString& path, QuestionColorSet& set)
     parseQuestionColors(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), set);
 }
 
-bool writeQuestionColorFile(const QString& path, const QuestionColorSet& set)
+void writeQuestionColorFile(const QString& path, const QuestionColorSet& set)
 {
     const std::string formatted = formatQuestionColors(set);
     const QByteArray text(formatted.data(), static_cast<qsizetype>(formatted.size()));
@@ -38,16 +49,18 @@ bool writeQuestionColorFile(const QString& path, const QuestionColorSet& set)
         const QByteArray oldText = old.open(QIODevice::ReadOnly) ? old.read(kLargestReadBytes) : QByteArray();
         file.setDirectWriteFallback(true);
         if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeWhole(file, text) && file.commit())
-            return true;
+            return;
+        const QString reason = file.errorString();
         file.cancelWriting();
         QFile restore(path);
         if (restore.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) writeWhole(restore, oldText);
-        return false;
+        cannotWrite(path, reason);
     }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) cannotWrite(path, file.errorString());
     if (!writeWhole(file, text)) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        cannotWrite(path, reason);
     }
-    return file.commit();
+    if (!file.commit()) cannotWrite(path, file.errorString());
 }

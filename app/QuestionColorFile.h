@@ -9,5 +9,5 @@
 void readQuestionColorFile(const QString& path, QuestionColorSet& set);
 
 // Writes the set to the file through a temporary file in the same folder, so a failed write
-// leaves the old file whole. Returns whether the new file is in place.
-bool writeQuestionColorFile(const QString& path, const QuestionColorSet& set);
+// leaves the old file whole. A failure throws a PlatformError that names the file and the reason.
+void writeQuestionColorFile(const QString& path, const QuestionColorSet& set);

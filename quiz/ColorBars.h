@@ -4,6 +4,13 @@
 // Bars that show an amount 0 … 255 of one primary, drawn in its full-intensity colour
 // (0x0000FF, 0x00FF00 or 0xFF0000) on white.
 
+// The colour of an amount of one primary alone, primary 1 red, 2 green, 3 blue: a, a × 256 or
+// a × 65536. The amount 255 gives the full-intensity primary.
+constexpr ColorValue pureColor(int primary, int amount)
+{
+    return static_cast<ColorValue>(amount) << (8 * (primary - 1));
+}
+
 // The quiz's upright bars, 25 × 81: the coloured part runs from row
 // ((255 − amount) × 81) / 255 to the bottom, so 255 colours all 81 rows and 0 none.
 constexpr int kQuizBarWidth = 25;
