@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -183,16 +184,28 @@ TEST_F(GazouWindow, DragEnlargesTheSquareRightOfAndBelowThePressPoint)
     }
 }
 
-// Through the window a release always comes after a move to its point; the image area alone can
-// report one elsewhere. The band is then removed as it was last drawn, and the release point
-// decides the square.
+namespace {
+// A mouse event straight to the picture, without the move that the window would make first when
+// a button changes at a new point.
+void sendToPicture(QEvent::Type type, QPoint p)
+{
+    ImageArea* picture = ui().Image1;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, p, picture->mapTo(GazouForm, QPointF(p)), picture->mapToGlobal(QPointF(p)), button, held, {});
+    QApplication::sendEvent(picture, &event);
+}
+}  // namespace
+
+// The image area can report a release where no move was. The band is then removed as it was
+// last drawn, and the release point decides the square.
 TEST_F(GazouWindow, ReleaseAwayFromTheLastMoveLeavesNoBand)
 {
     const Bitmap picture = patterned(300, 300);
     open(picture);
-    QTest::mousePress(ui().Image1, Qt::LeftButton, {}, QPoint(20, 30));
-    QTest::mouseMove(ui().Image1, QPoint(80, 30));
-    QTest::mouseRelease(ui().Image1, Qt::LeftButton, {}, QPoint(60, 30));
+    sendToPicture(QEvent::MouseButtonPress, {20, 30});
+    sendToPicture(QEvent::MouseMove, {80, 30});
+    sendToPicture(QEvent::MouseButtonRelease, {60, 30});
     EXPECT_TRUE(image1Is(picture));
     EXPECT_EQ(ui().Image2->canvas().pixel(404, 404), picture.pixel(59, 69));
 }
