@@ -12,9 +12,6 @@ readonly OPEN_BUTTON=(53 28)
 readonly MOSAIC_BUTTON=(40 96)
 readonly UP_ARROW=(82 117)
 readonly QUESTION_BUTTON=(65 153)
-# The same button a little aside: xdotool's synchronous move waits long for a pointer that is
-# already where it is sent.
-readonly QUESTION_BUTTON_AGAIN=(60 150)
 readonly LEVELS_BUTTON=(36 192)
 readonly FIRST_LEVEL_ITEM=(60 216)
 # Client origins of the picture and the result, inside their scroll boxes' 2-pixel borders.
@@ -77,7 +74,7 @@ expect_pixel "$window" $((PICTURE_LEFT + 20)) $((PICTURE_TOP + 20)) "$face" "the
 expect_result <<EOF
 190 10 124,105,30 the mosaic still shown during the question
 EOF
-click "$window" "${QUESTION_BUTTON_AGAIN[@]}"
+click "$window" "${QUESTION_BUTTON[@]}"
 expect_pixel "$window" $((PICTURE_LEFT + 20)) $((PICTURE_TOP + 20)) "200 30 30" "the picture shown again by \"戻る\""
 
 click "$window" "${LEVELS_BUTTON[@]}"

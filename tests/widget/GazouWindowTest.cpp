@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -184,28 +183,16 @@ TEST_F(GazouWindow, DragEnlargesTheSquareRightOfAndBelowThePressPoint)
     }
 }
 
-namespace {
-// A mouse event straight to the picture, without the move that the window would make first when
-// a button changes at a new point.
-void sendToPicture(QEvent::Type type, QPoint p)
-{
-    ImageArea* picture = ui().Image1;
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, p, picture->mapTo(GazouForm, QPointF(p)), picture->mapToGlobal(QPointF(p)), button, held, {});
-    QApplication::sendEvent(picture, &event);
-}
-}  // namespace
-
-// The image area can report a release where no move was. The band is then removed as it was
-// last drawn, and the release point decides the square.
+// Through the window a release at a new point comes after a move there; sent straight to the
+// picture, it can come where no move was. The band is then removed as it was last drawn, and the
+// release point decides the square.
 TEST_F(GazouWindow, ReleaseAwayFromTheLastMoveLeavesNoBand)
 {
     const Bitmap picture = patterned(300, 300);
     open(picture);
-    sendToPicture(QEvent::MouseButtonPress, {20, 30});
-    sendToPicture(QEvent::MouseMove, {80, 30});
-    sendToPicture(QEvent::MouseButtonRelease, {60, 30});
+    QTest::mousePress(ui().Image1, Qt::LeftButton, {}, QPoint(20, 30));
+    QTest::mouseMove(ui().Image1, QPoint(80, 30));
+    QTest::mouseRelease(ui().Image1, Qt::LeftButton, {}, QPoint(60, 30));
     EXPECT_TRUE(image1Is(picture));
     EXPECT_EQ(ui().Image2->canvas().pixel(404, 404), picture.pixel(59, 69));
 }
