@@ -143,10 +143,10 @@ struct Png {
     int colorType = PNG_COLOR_TYPE_RGB_ALPHA;
     int bitDepth = 8;
     bool interlaced = false;
-    std::vector<png_color> palette;
-    std::vector<png_byte> paletteAlpha;
-    std::optional<png_color_16> transparentColor;
-    std::function<std::vector<int>(int, int)> samples;
+    std::vector<png_color> palette{};
+    std::vector<png_byte> paletteAlpha{};
+    std::optional<png_color_16> transparentColor{};
+    std::function<std::vector<int>(int, int)> samples{};
 
     // Samples packed most significant bit first, which is also the byte order of 16-bit samples.
     std::vector<Bytes> rows() const
