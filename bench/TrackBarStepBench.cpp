@@ -17,11 +17,7 @@ struct StepScene {
     PaintCounter barePaints{&bare};
 };
 
-StepScene& scene()
-{
-    static StepScene shown;
-    return shown;
-}
+StepScene& scene() { return sharedScene<StepScene>(); }
 
 // One step of the track bar, as an arrow key makes it, until the plane is repainted on screen;
 // the steps run up to the end of the bar and back.
