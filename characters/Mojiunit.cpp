@@ -1,13 +1,85 @@
 #include "characters/Mojiunit.h"
 
+#include "characters/BitmapEnlargement.h"
+#include "characters/Digitisation.h"
 #include "platform/FormSetup.h"
+#include "platform/Handler.h"
+#include "platform/TextRasteriser.h"
+
+#include <string>
 
 TMojiForm* MojiForm = nullptr;
 
+namespace {
+// Question mode: true while the typed character and its outline are hidden.
+bool characterHidden = false;
+
+constexpr int kOutlinePoints = 200;
+constexpr int kSmallBitmapPoints = 12;
+constexpr Rect kDrawingSquare{0, 0, 290, 290};
+// The digitisation clears a little more, so the closing grid lines of the last run go too.
+constexpr Rect kDigitisingSquare{0, 0, 295, 295};
+constexpr Rect kSmallBitmapSquare{0, 0, 24, 24};
+constexpr int kOutlineOffset = 10;
+
+// Draws the whole of the typed text with the top-left of its cell at (x, y), on the canvas's
+// brush colour, which every caller has just made white.
+void drawText(Bitmap& canvas, int x, int y, const QString& text, int points, bool antialias)
+{
+    const std::string utf8 = text.toStdString();
+    textOut(canvas, x, y, utf8, pointsToPixels(points), antialias);
+}
+}  // namespace
+
 TMojiForm::TMojiForm(QWidget* parent) : PixenForm(parent)
 {
+    characterHidden = false;
     ui.setupUi(this);
     setUpForm(this);
     // Work area for the small bitmap of the character; it is never shown.
     ui.Image3->hide();
+    ui.Image1->canvas().fillRect(kDrawingSquare, kWhite);
+    ui.Image2->canvas().fillRect(kDrawingSquare, kWhite);
+
+    connectHandler(ui.Button1, &QPushButton::clicked, this, &TMojiForm::Button1Click);
+    connectHandler(ui.Button2, &QPushButton::clicked, this, &TMojiForm::Button2Click);
+    connectHandler(ui.Button4, &QPushButton::clicked, this, &TMojiForm::Button4Click);
+    connectHandler(ui.Button5, &QPushButton::clicked, this, &TMojiForm::Button5Click);
+}
+
+// The outline is drawn smoothed; the digitisation counts its shades as ink all the same.
+void TMojiForm::DrawOutline(const Rect& cleared)
+{
+    Bitmap& outline = ui.Image1->canvas();
+    outline.fillRect(cleared, kWhite);
+    drawText(outline, kOutlineOffset, kOutlineOffset, ui.Edit1->text(), kOutlinePoints, true);
+}
+
+void TMojiForm::Button1Click() { DrawOutline(kDrawingSquare); }
+
+// The small rendering is monochrome, so each of its pixels is a whole block or none.
+void TMojiForm::Button2Click()
+{
+    Bitmap& small = ui.Image3->canvas();
+    small.fillRect(kSmallBitmapSquare, kWhite);
+    drawText(small, 0, 0, ui.Edit1->text(), kSmallBitmapPoints, false);
+    Bitmap& result = ui.Image2->canvas();
+    result.fillRect(kDrawingSquare, kWhite);
+    enlargeSmallBitmap(small, result);
+}
+
+void TMojiForm::Button4Click()
+{
+    DrawOutline(kDigitisingSquare);
+    Bitmap& result = ui.Image2->canvas();
+    result.fillRect(kDigitisingSquare, kWhite);
+    digitise(ui.Image1->canvas(), result, ui.UpDown1->position());
+}
+
+void TMojiForm::Button5Click()
+{
+    characterHidden = !characterHidden;
+    ui.Edit1->setVisible(!characterHidden);
+    ui.Image1->setVisible(!characterHidden);
+    ui.Button5->setText(characterHidden ? QStringLiteral("戻る") : QStringLiteral("出題"));
 }

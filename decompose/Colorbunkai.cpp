@@ -1,13 +1,106 @@
 #include "decompose/Colorbunkai.h"
 
+#include "app/OpenPictureFile.h"
 #include "platform/FormSetup.h"
+#include "platform/Handler.h"
 
 TColorBunkaiForm* ColorBunkaiForm = nullptr;
 
+namespace {
+constexpr int kStartCentre = 150;
+constexpr int kTickMilliseconds = 25;
+
+// Centre of the selected square, in Image1's pixels.
+int selCenterX = 0;
+int selCenterY = 0;
+// animPos, animPhase and animMerging: where the split or merge stands between ticks.
+DecompositionAnimation animation;
+}  // namespace
+
 TColorBunkaiForm::TColorBunkaiForm(QWidget* parent) : PixenForm(parent)
 {
+    selCenterX = 0;
+    selCenterY = 0;
+    animation = {};
     ui.setupUi(this);
     setUpForm(this);
     // The decomposition covers the picture only once a split has started.
     ui.Image2->hide();
+
+    // Precise, so that the sweep keeps its pace; it runs on while the window is hidden.
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer1.setInterval(kTickMilliseconds);
+
+    connectHandler(ui.Button1, &QPushButton::clicked, this, &TColorBunkaiForm::Button1Click);
+    connectHandler(ui.Button2, &QPushButton::clicked, this, &TColorBunkaiForm::Button2Click);
+    connectHandler(ui.Button3, &QPushButton::clicked, this, &TColorBunkaiForm::Button3Click);
+    for (ImageArea* area : {ui.Image1, ui.Image2})
+        connectHandler(area, &ImageArea::mousePressed, this, &TColorBunkaiForm::Image1MouseDown);
+    connectHandler(&Timer1, &QTimer::timeout, this, &TColorBunkaiForm::Timer1Timer);
+}
+
+QPoint TColorBunkaiForm::selectionCentre() { return {selCenterX, selCenterY}; }
+
+const DecompositionAnimation& TColorBunkaiForm::animationState() { return animation; }
+
+// The window background as the desktop's colour scheme has it, in RGB.
+ColorValue TColorBunkaiForm::windowBackground() const
+{
+    const QColor base = palette().color(QPalette::Base);
+    return rgbColor(base.red(), base.green(), base.blue());
+}
+
+void TColorBunkaiForm::FormShow() { ui.Button2->setEnabled(false); }
+
+// Only a loaded picture resets the view: after a name that names no picture the old picture is
+// still shown with its outline, and a new outline around the start centre would be a second one.
+// An animation still running goes on unseen.
+void TColorBunkaiForm::Button1Click()
+{
+    if (OpenPictureFile(OpenPictureDialog1, *ui.Image1) != PictureOpenResult::Loaded) return;
+    ui.Image2->hide();
+    ui.Image1->show();
+    drawSelectionOutline(ui.Image1->canvas(), kStartCentre, kStartCentre);
+    selCenterX = kStartCentre;
+    selCenterY = kStartCentre;
+    ui.Button2->setEnabled(true);
+    ui.Button3->setEnabled(false);
+}
+
+// A press on Image2 gives Image2's own position, taken as a position on Image1: the outline moves
+// unseen beneath the decomposition. Before a picture is loaded there is nothing to select.
+void TColorBunkaiForm::Image1MouseDown(Qt::MouseButton, int x, int y)
+{
+    if (!ui.Image1->hasPicture()) return;
+    Bitmap& picture = ui.Image1->canvas();
+    drawSelectionOutline(picture, selCenterX, selCenterY);
+    drawSelectionOutline(picture, x, y);
+    selCenterX = x;
+    selCenterY = y;
+}
+
+void TColorBunkaiForm::Button2Click()
+{
+    ui.Button2->setEnabled(false);
+    ui.Button3->setEnabled(true);
+    ui.Image1->hide();
+    copyRegionForSplit(ui.Image2->canvas(), ui.Image1->canvas(), selCenterX, selCenterY, windowBackground());
+    ui.Image2->show();
+    startSplit(animation);
+    Timer1.start();
+}
+
+// The merge works on what Image2 shows, finished split or not.
+void TColorBunkaiForm::Button3Click()
+{
+    ui.Button2->setEnabled(true);
+    ui.Button3->setEnabled(false);
+    startMerge(animation);
+    Timer1.start();
+}
+
+// One column or row per tick; the image area repaints what the tick changed.
+void TColorBunkaiForm::Timer1Timer()
+{
+    if (animationTick(ui.Image2->canvas(), animation, windowBackground())) Timer1.stop();
 }

@@ -1,5 +1,6 @@
 #include "platform/PixenApplication.h"
 
+#include "platform/AppIcon.h"
 #include "platform/ErrorBox.h"
 #include "platform/FontSubstitution.h"
 
@@ -11,6 +12,8 @@
 PixenApplication::PixenApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Pixen"));
+    setDesktopFileName(QStringLiteral("org.pixen.Pixen"));
+    setWindowIcon(appIcon());
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     if (qtTexts_.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -24,6 +24,9 @@ set -euo pipefail
 
 # Seconds that any wait (a window, a pixel, the focus) may take before it counts as a failure.
 RW_WAIT_SECONDS=${RW_WAIT_SECONDS:-20}
+# The program's scale factor, as on a projector or a HiDPI screen; client coordinates in the
+# journey are then screen pixels of the scaled windows.
+RW_SCALE=${RW_SCALE:-1}
 # If set, the screen is saved to this file when a journey fails.
 RW_FAILURE_SCREENSHOT=${RW_FAILURE_SCREENSHOT:-}
 
@@ -115,7 +118,7 @@ display_announced() {
 
 start_display() {
     : >"$RW_DIR/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 $((1280 * RW_SCALE))x$((1024 * RW_SCALE))x24 -dpi 96 -nolisten tcp \
         3>"$RW_DIR/display" </dev/null >"$RW_DIR/xvfb.log" 2>&1 &
     RW_XVFB_PID=$!
     poll display_announced || fail "Xvfb did not announce a display within ${RW_WAIT_SECONDS}s"
@@ -132,6 +135,7 @@ isolate_environment() {
     export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 LC_ALL=C.UTF-8
     unset WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER \
         QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+    if ((RW_SCALE != 1)); then export QT_SCALE_FACTOR=$RW_SCALE; fi
 }
 
 # Starts a copy of the program in a folder of its own, so that no file lying beside the built
@@ -144,6 +148,14 @@ start_program() {
     local copy
     copy=$RW_DIR/program/$(basename "$program")
     (cd "$RW_DIR/program" && exec "$copy") </dev/null >"$RW_DIR/program.log" 2>&1 &
+    RW_PROGRAM_PID=$!
+}
+
+# Starts the program where it lies, as an installed program is started from the desktop's menu.
+start_program_in_place() {
+    local program=${1:-}
+    [[ -f $program && -x $program ]] || fail "no program to start at '$program'"
+    (cd "$RW_DIR" && exec "$program") </dev/null >"$RW_DIR/program.log" 2>&1 &
     RW_PROGRAM_PID=$!
 }
 
@@ -243,7 +255,12 @@ click() {
     local id=$1 x=$2 y=$3 button=${4:-1} point left top
     point=$(screen_point "$id" "$x" "$y")
     read -r left top <<<"$point"
-    xdo mousemove --sync "$left" "$top"
+    # A synchronous move waits for the pointer to arrive, which it never does when it is there already.
+    local pointer
+    pointer=$(xdo getmouselocation --shell)
+    if [[ $pointer != *"X=$left"$'\n'"Y=$top"$'\n'* ]]; then
+        xdo mousemove --sync "$left" "$top"
+    fi
     xdo click "$button"
 }
 

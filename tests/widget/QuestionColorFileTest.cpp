@@ -109,71 +109,153 @@ TEST_F(QuestionColorFile, WriteThatFailsPartWayLeavesTheOldFileWhole)
 }
 
 namespace {
-// The probe program copied alone into a folder of its own, as a teacher copies the program.
+constexpr char kBuiltIn[] = "1669370l 16082070l 13171737l 8421504l 1372410l 8388736l 16711935l 8388608l";
+
+// The probe program copied alone into a folder of its own, as a teacher copies the program or a
+// package installs it, with configuration folders of its own. Where the tests run as the
+// superuser, who may write anywhere, the probe runs as an ordinary user, so that a folder's
+// permissions mean what they mean for a pupil.
 class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(QFile::copy(QStringLiteral(QUESTION_COLORS_PROBE), program()));
         QFile::setPermissions(program(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                 QFile::ReadOther | QFile::ExeOther);
+        setProgramFolderWritable(true);
+        ASSERT_TRUE(QDir(configs.path()).mkpath("home") && QDir(configs.path()).mkpath("system"));
+        QFile::setPermissions(configs.path(), kReadable | QFile::WriteOwner);
+        QFile::setPermissions(userConfig(), kReadable | QFile::WriteOwner | QFile::WriteOther);
+        QFile::setPermissions(systemConfig(), kReadable | QFile::WriteOwner);
+    }
+
+    void TearDown() override { setProgramFolderWritable(true); }
+
+    void setProgramFolderWritable(bool writable) const
+    {
+        QFile::setPermissions(folder.path(), writable ? kReadable | QFile::WriteOwner | QFile::WriteOther : kReadable);
     }
 
     QString program() const { return folder.filePath("probe"); }
-    QString colourFile() const { return folder.filePath("Mondai.col"); }
+    QString besideProgram() const { return folder.filePath("Mondai.col"); }
+    QString userConfig() const { return QDir(configs.path()).filePath("home"); }
+    QString systemConfig() const { return QDir(configs.path()).filePath("system"); }
+    QString userFile() const { return userConfig() + "/pixen/Mondai.col"; }
+    QString systemFile() const { return systemConfig() + "/pixen/Mondai.col"; }
 
-    // Runs the program from another working folder, which holds a Mondai.col of its own.
-    QByteArray run(const QStringList& arguments, bool asAnotherUser = false) const
+    // Writes a file as its owner would: the pupil may write only the one in the user's folder.
+    void write(const QString& path, const QByteArray& text) const
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile::setPermissions(QFileInfo(path).absolutePath(), kReadable | QFile::WriteOwner | QFile::WriteOther);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        const bool pupilsOwn = path.startsWith(userConfig());
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                        (pupilsOwn ? QFile::WriteOther : QFile::Permissions()));
+    }
+
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    struct Run {
+        QByteArray colours;
+        QString savedTo;
+    };
+
+    // Runs the program from another working folder, which holds a Mondai.col of its own; with
+    // "save", it stores the given colours as "ＯＫ" does.
+    Run run(const QStringList& arguments = {}) const
     {
         QTemporaryDir workingFolder;
         QFile decoy(QDir(workingFolder.path()).filePath("Mondai.col"));
         if (decoy.open(QIODevice::WriteOnly)) decoy.write("1l 1l 1l 1l 1l 1l 1l 1l");
+        QFile::setPermissions(workingFolder.path(), kReadable);
         QProcess probe;
         probe.setWorkingDirectory(workingFolder.path());
-        if (asAnotherUser)
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", userConfig());
+        environment.insert("XDG_CONFIG_DIRS", systemConfig());
+        environment.insert("HOME", userConfig());
+        probe.setProcessEnvironment(environment);
+        if (geteuid() == 0)
             probe.setChildProcessModifier([] {
                 if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
             });
         probe.start(program(), arguments);
-        if (!probe.waitForFinished(30000) || probe.exitCode() != 0) return "probe failed: " + probe.readAllStandardError();
-        return probe.readAllStandardOutput().trimmed();
+        if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+            return {"probe failed: " + probe.readAllStandardError(), {}};
+        const QList<QByteArray> lines = probe.readAllStandardOutput().trimmed().split('\n');
+        return {lines.value(0), QString::fromUtf8(lines.value(1))};
     }
 
+    static constexpr QFile::Permissions kReadable =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
     QTemporaryDir folder;
+    QTemporaryDir configs;
 };
 }  // namespace
 
 TEST_F(ProgramFolder, ColoursAreReadFromBesideTheProgramNotFromTheWorkingFolder)
 {
-    EXPECT_EQ(run({}), "1669370l 16082070l 13171737l 8421504l 1372410l 8388736l 16711935l 8388608l");
+    write(userFile(), "7l 7l 7l 7l 7l 7l 7l 7l");  // a program the pupils can write to keeps its colours beside it
+    EXPECT_EQ(run().colours, kBuiltIn);
+    EXPECT_EQ(run().savedTo, besideProgram());
 
-    QFile file(colourFile());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("100l 200l");
-    file.close();
-    EXPECT_EQ(run({}), "100l 200l 13171737l 8421504l 1372410l 8388736l 16711935l 8388608l");
+    write(besideProgram(), "100l 200l");
+    EXPECT_EQ(run().colours, "100l 200l 13171737l 8421504l 1372410l 8388736l 16711935l 8388608l");
 }
 
 // A classroom may give the teacher the file but not the program's folder.
 TEST_F(ProgramFolder, SavingWorksWhereOnlyTheFileIsWritable)
 {
-    QFile file(colourFile());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("100l 200l");
-    file.close();
-    const auto everyoneMayWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther;
-    QFile::setPermissions(colourFile(), everyoneMayWrite);
-    const auto readOnlyFolder = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
-    QFile::setPermissions(folder.path(), readOnlyFolder);
+    write(besideProgram(), "100l 200l");
+    QFile::setPermissions(besideProgram(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    setProgramFolderWritable(false);
 
-    // The superuser may write anywhere, so the save runs as an ordinary user then.
-    const bool asAnotherUser = geteuid() == 0;
     const QByteArray saved = "1l 2l 3l 4l 5l 6l 7l 8l";
-    EXPECT_EQ(run({"save", QString::fromLatin1(saved)}, asAnotherUser), saved);
-    QFile::setPermissions(folder.path(), readOnlyFolder | QFile::WriteOwner);
-
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), saved);
+    EXPECT_EQ(run({"save", QString::fromLatin1(saved)}).colours, saved);
+    EXPECT_EQ(read(besideProgram()), saved);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Mondai.col", "probe"}));
+    EXPECT_EQ(read(userFile()), "(missing)");
+}
+
+// An installed program's folder is not the pupils' to write: the colours then come from beside
+// it, else from the user's configuration, else from the system's, and "ＯＫ" writes the first of
+// these places that can be written.
+TEST_F(ProgramFolder, InstalledProgramLooksInTheUserAndThenTheSystemConfiguration)
+{
+    setProgramFolderWritable(false);
+    EXPECT_EQ(run().colours, kBuiltIn);
+
+    write(systemFile(), "3l");
+    EXPECT_EQ(run().colours.left(3), "3l ") << "the technician's colours reach every pupil";
+
+    write(userFile(), "2l");
+    EXPECT_EQ(run().colours.left(3), "2l ");
+
+    setProgramFolderWritable(true);
+    write(besideProgram(), "1l");
+    setProgramFolderWritable(false);
+    EXPECT_EQ(run().colours.left(3), "1l ") << "a file beside the program comes first, as the help text says";
+
+    const Run saved = run({"save", "9l 9l 9l 9l 9l 9l 9l 9l"});
+    EXPECT_EQ(saved.savedTo, userFile());
+    EXPECT_EQ(read(userFile()), "9l 9l 9l 9l 9l 9l 9l 9l");
+    EXPECT_EQ(read(besideProgram()), "1l") << "a file the pupil may not write stays as it is";
+    EXPECT_EQ(read(systemFile()), "3l");
+}
+
+TEST_F(ProgramFolder, InstalledProgramMakesTheUsersFolderOnItsFirstSave)
+{
+    setProgramFolderWritable(false);
+    write(systemFile(), "3l");
+    ASSERT_FALSE(QFileInfo::exists(userConfig() + "/pixen"));
+    EXPECT_EQ(run({"save", "5l 5l 5l 5l 5l 5l 5l 5l"}).savedTo, userFile());
+    EXPECT_EQ(read(userFile()), "5l 5l 5l 5l 5l 5l 5l 5l");
+    EXPECT_EQ(run().colours, "5l 5l 5l 5l 5l 5l 5l 5l") << "the teacher's own colours come before the system's";
 }

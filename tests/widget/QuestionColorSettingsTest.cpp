@@ -257,7 +257,9 @@ TEST_F(SettingsWindow, CloseBoxKeepsTheRecolouredSwatchShownButNotStored)
 
 TEST_F(SettingsWindow, WriteThatFailsIsReportedAndTheColoursStayInUse)
 {
-    questionFilePath = folder.filePath("missing/Mondai.col");
+    QFile blocker(folder.filePath("not-a-folder"));  // a file where the folder would have to be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    questionFilePath = folder.filePath("not-a-folder/Mondai.col");
     showWindow();
     script.thenChooseColor(rgbColor(7, 7, 7));
     click(ui().Image1);

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-// Loads the question colours as the program does at start and prints them in the file's form.
+// Loads the question colours as the program does at start and prints them in the file's form,
+// then the place "ＯＫ" would write them to.
 // With "save TEXT" it then stores the colours TEXT gives and saves them as the settings window's
 // "ＯＫ" does. A test copies this program into a folder of its own to run it there.
 int main(int argc, char** argv)
@@ -16,6 +17,6 @@ int main(int argc, char** argv)
         parseQuestionColors(argv[2], questionColors);
         SaveQuestionColors();
     }
-    std::printf("%s\n", formatQuestionColors(questionColors).c_str());
+    std::printf("%s\n%s\n", formatQuestionColors(questionColors).c_str(), questionFilePath.toUtf8().constData());
     return 0;
 }

@@ -155,3 +155,13 @@ TEST(Windows, FormsUseOnlyKnownPropertiesAndBindEveryUpDown)
         }
     }
 }
+
+TEST(Windows, WindowsShowTheProgramsOwnIcon)
+{
+    for (QWidget* window : allWindows()) {
+        const QImage icon = window->windowIcon().pixmap(32, 32).toImage();
+        ASSERT_FALSE(icon.isNull()) << window->objectName().toStdString();
+        EXPECT_EQ(icon.pixelColor(6, 6), QColor(255, 0, 0)) << "the red corner of the mosaic";
+        EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << "a transparent margin";
+    }
+}
