@@ -11,10 +11,11 @@
 namespace {
 // The bitmap pixel under the mouse. Qt rounds a widget's own event position to whole logical
 // pixels, so on a scaled screen (a projector at 2×) the right half of a pixel would count as the
-// next one; the position in the window keeps its fraction and is taken instead.
-QPoint bitmapPosition(const QWidget* area, const QMouseEvent* event)
+// next one. The position in the window keeps its fraction: the rounding is undone with it.
+QPoint bitmapPosition(const QMouseEvent* event)
 {
-    const QPointF p = event->scenePosition() - QPointF(area->mapTo(area->window(), QPoint(0, 0)));
+    const QPointF scene = event->scenePosition();
+    const QPointF p = event->position() + (scene - QPointF(scene.toPoint()));
     return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
 }  // namespace
@@ -87,19 +88,19 @@ void ImageArea::paintEvent(QPaintEvent* event)
 
 void ImageArea::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = bitmapPosition(this, event);
+    const QPoint p = bitmapPosition(event);
     emit mousePressed(event->button(), p.x(), p.y());
 }
 
 void ImageArea::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = bitmapPosition(this, event);
+    const QPoint p = bitmapPosition(event);
     emit mouseMoved(p.x(), p.y());
 }
 
 void ImageArea::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = bitmapPosition(this, event);
+    const QPoint p = bitmapPosition(event);
     emit mouseReleased(event->button(), p.x(), p.y());
     if (event->button() == Qt::LeftButton && rect().contains(p)) emit clicked();
 }

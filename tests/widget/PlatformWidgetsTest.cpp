@@ -3,6 +3,7 @@
 #include "platform/UpDown.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -162,4 +163,21 @@ TEST(ScrollBox, PositionsReadZeroWhileItsContentIsHidden)
     EXPECT_EQ(box->horizontalPosition(), 120);
     picture->resize(50, 50);
     EXPECT_EQ(box->horizontalPosition(), 0) << "a picture that fits has nothing to scroll";
+}
+
+// On a screen scaled by 2, Qt hands a widget its position rounded to whole logical pixels, while
+// the position in the window keeps the half pixel: the press on the right half of pixel 100
+// is still pixel 100.
+TEST(ImageArea, PressOnAScaledScreenCountsForThePixelUnderThePointer)
+{
+    QWidget window;
+    auto* area = new ImageArea(&window);
+    area->setGeometry(56, 56, 257, 257);
+    QSignalSpy presses(area, &ImageArea::mousePressed);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(101, 51), QPointF(156.5, 106.5), QPointF(156.5, 106.5),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &press);
+    ASSERT_EQ(presses.size(), 1);
+    EXPECT_EQ(presses[0][1].toInt(), 100);
+    EXPECT_EQ(presses[0][2].toInt(), 50);
 }
