@@ -129,7 +129,8 @@ struct DragScene {
     static void sendMouse(QWidget* target, QEvent::Type type, QPoint at)
     {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, target->mapToGlobal(QPointF(at)), button, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(type, at, target->mapTo(target->window(), QPointF(at)), target->mapToGlobal(QPointF(at)),
+                          button, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
 
