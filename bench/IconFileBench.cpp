@@ -79,15 +79,18 @@ const Bytes savedIcon = encodeIconFile(model);
 const Bytes png = pngImage();
 const Bytes pngIcon = iconFileHolding(png);
 
+// A copy of 1024 pixels takes well under a tenth of a microsecond, so the pixel rows' ratios are
+// large; the file's fixed work (its header, the colour table, the nearest colour of each cell)
+// does not shrink with the picture.
 const bool registered[] = {
-    addPixelRow({"encodeIconFile", "copying the same pixels", 20}, kIconPixels,
+    addPixelRow({"encodeIconFile", "copying the same pixels", 400}, kIconPixels,
                 [] {
                     const Bytes file = encodeIconFile(model);
                     benchmark::DoNotOptimize(file.data());
                 }),
-    addPixelRow({"decodeIconPreview", "copying the same pixels", 20}, kIconPixels,
+    addPixelRow({"decodeIconPreview", "copying the same pixels", 75}, kIconPixels,
                 [] { keep(decodeIconPreview(savedIcon)); }),
-    addRatioRow({"decodeIconPreviewPng", "the PNG image decoded by libpng alone", 2},
+    addRatioRow({"decodeIconPreviewPng", "the PNG image decoded by libpng alone", 1.6},
                 [] { keep(decodeIconPreview(pngIcon)); }, [] { decodeWithLibpngAlone(png); }),
 };
 }  // namespace

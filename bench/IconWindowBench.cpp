@@ -159,10 +159,10 @@ void dragIntoNextCell(QWidget* grid, const PaintCounter& paints)
 }
 
 const bool registered[] = {
-    addRatioRow({"IconSave", "writing the same 766 bytes with a plain QFile", 6}, saveIcon, writeWithPlainFile),
-    addRatioRow({"IconOpen", "reading the same file with a plain QFile and copying 32 × 32 pixels", 6}, openIcon,
+    addRatioRow({"IconSave", "writing the same 766 bytes with a plain QFile", 4}, saveIcon, writeWithPlainFile),
+    addRatioRow({"IconOpen", "reading the same file with a plain QFile and copying 32 × 32 pixels", 8}, openIcon,
                 readWithPlainFileAndCopyPixels),
-    addRatioRow({"IconDrag", "the same event-to-paint cycle on a bare widget repainting 9 × 9 pixels", 3},
+    addRatioRow({"IconDrag", "the same event-to-paint cycle on a bare widget repainting 9 × 9 pixels", 3.5},
                 [] { dragIntoNextCell(IconForm->ui.Image1, dragScene().gridPaints); },
                 [] { dragIntoNextCell(&dragScene().bare, dragScene().barePaints); }),
 };

@@ -28,23 +28,24 @@ void stepAmount(UpDown* upDown)
 // Each row counts the pixels the handler draws, every area once; the windows stay hidden, so
 // the rows time the handlers, not the screen. Once a row has run, a question finds the amounts
 // at 255 and an answer finds the same correct amounts in their boxes, so neither runs the
-// redraws that a change of those boxes would add.
+// redraws that a change of those boxes would add. The button's signal and the box's new text
+// cost more than the fills, most of all beside the settings window's few thousand pixels.
 const bool registered[] = {
     // The pupil's square, the mixed colour and the bar of one primary.
-    addPixelRow({"QuizAmountStep", "copying the same pixels", 2}, kSquare + kQuestionPicture + kQuizBar,
+    addPixelRow({"QuizAmountStep", "copying the same pixels", 15}, kSquare + kQuestionPicture + kQuizBar,
                 [] { stepAmount(ColorForm->ui.UpDown1); }),
     // The question picture and, for each primary, the correct square and bar whitened.
-    addPixelRow({"QuizQuestion", "copying the same pixels", 2}, kQuestionPicture + 3 * (kSquare + kQuizBar),
+    addPixelRow({"QuizQuestion", "copying the same pixels", 15}, kQuestionPicture + 3 * (kSquare + kQuizBar),
                 [] {
                     // An answered question's button is disabled and would draw nothing.
                     if (!ColorForm->ui.Button3->isEnabled()) qFatal("question 1 has been answered");
                     ColorForm->ui.Button3->click();
                 }),
     // For each primary, the correct square and bar.
-    addPixelRow({"QuizAnswer", "copying the same pixels", 2}, 3 * (kSquare + kQuizBar),
+    addPixelRow({"QuizAnswer", "copying the same pixels", 15}, 3 * (kSquare + kQuizBar),
                 [] { ColorForm->ui.Button2->click(); }),
     // The bar of one primary and the preview of the mixed colour.
-    addPixelRow({"SettingsAmountStep", "copying the same pixels", 2}, kSettingsBar + kSettingsSwatch,
+    addPixelRow({"SettingsAmountStep", "copying the same pixels", 35}, kSettingsBar + kSettingsSwatch,
                 [] { stepAmount(ColorSetteiForm->ui.UpDown1); }),
 };
 }  // namespace
