@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -112,7 +113,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override
     {
         const QPoint p = event->position().toPoint();
-        update(p.x() / kIconCellPitch * kIconCellPitch + 1, p.y() / kIconCellPitch * kIconCellPitch + 1, 9, 9);
+        const int interior = kIconCellPitch - 1;
+        update(p.x() / kIconCellPitch * kIconCellPitch + 1, p.y() / kIconCellPitch * kIconCellPitch + 1, interior,
+               interior);
     }
 };
 
