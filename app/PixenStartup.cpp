@@ -14,11 +14,19 @@
 #include "quiz/Colorsetteiunit.h"
 #include "quiz/Colorunit.h"
 
+#include <QEvent>
+
 #include <exception>
 
 void createWindows()
 {
     Form1 = new TForm1;
+    createExerciseWindows();
+}
+
+void createExerciseWindows()
+{
+    if (ColorForm) return;
     ColorForm = new TColorForm;
     MojiForm = new TMojiForm;
     GazouForm = new TGazouForm;
@@ -32,13 +40,43 @@ void createWindows()
 
 std::array<PixenForm*, 6> exerciseWindows()
 {
+    createExerciseWindows();
     return {ColorBunkaiForm, GradForm, ColorForm, MojiForm, GazouForm, IconForm};
 }
 
-PixenForm* settingsWindow() { return ColorSetteiForm; }
-PixenForm* helpWindow() { return HelpForm; }
+PixenForm* settingsWindow()
+{
+    createExerciseWindows();
+    return ColorSetteiForm;
+}
+
+PixenForm* helpWindow()
+{
+    createExerciseWindows();
+    return HelpForm;
+}
 
 namespace {
+// Builds the other windows once the launcher has painted for the first time: queued, so the
+// paint reaches the screen first.
+class AfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] {
+                createExerciseWindows();
+                deleteLater();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 template <typename Window>
 void destroy(Window*& window)
 {
@@ -63,8 +101,9 @@ void destroyWindows()
 
 void startPixen()
 {
-    createWindows();
+    Form1 = new TForm1;
     placeWindow(Form1);
+    Form1->installEventFilter(new AfterFirstPaint(Form1));
     Form1->show();
 }
 

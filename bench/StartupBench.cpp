@@ -44,14 +44,21 @@ std::optional<double> secondsToFirstPaint(std::vector<std::string> command)
 
 std::vector<std::string> pixenProbe() { return {PIXEN_STARTUP_PROBE}; }
 
-// A bare window the size of the launcher, which this process has created as the program does.
-std::vector<std::string> bareProbe()
+// A window the size of the launcher, which this process has created as the program does: bare,
+// or with one Japanese label and one button in the design face, which is what any window with
+// text pays for its fonts.
+std::vector<std::string> windowProbe(const char* probe)
 {
-    return {BARE_STARTUP_PROBE, std::to_string(Form1->width()), std::to_string(Form1->height())};
+    return {probe, std::to_string(Form1->width()), std::to_string(Form1->height())};
 }
 
-// Each round starts the program and the bare window once, one right after the other.
-const bool registered = addTimedRatioRow({"StartUp", "a bare Qt window of the same size", 1.3, 21},
-                                         [] { return secondsToFirstPaint(pixenProbe()); },
-                                         [] { return secondsToFirstPaint(bareProbe()); });
+// Each round starts the program and the baseline once, one right after the other.
+const bool registered[] = {
+    addTimedRatioRow({"StartUp", "a bare Qt window of the same size", 2, 21},
+                     [] { return secondsToFirstPaint(pixenProbe()); },
+                     [] { return secondsToFirstPaint(windowProbe(BARE_STARTUP_PROBE)); }),
+    addTimedRatioRow({"StartUpWithText", "the same with a label and a button", 1.3, 21},
+                     [] { return secondsToFirstPaint(pixenProbe()); },
+                     [] { return secondsToFirstPaint(windowProbe(TEXT_STARTUP_PROBE)); }),
+};
 }  // namespace

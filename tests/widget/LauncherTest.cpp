@@ -1,5 +1,6 @@
 #include "DialogScript.h"
 
+#include "app/PixenStartup.h"
 #include "app/Pixen_main.h"
 #include "platform/PixenForm.h"
 
@@ -128,4 +129,23 @@ TEST_F(Launcher, VeryLongStartKeyIsHandled)
     Form1->ui.Edit1->setText(QString(200000, '7') + QChar(0x1b));
     QTest::keyClick(Form1->ui.Edit1, Qt::Key_Return);
     EXPECT_EQ(script.openedWindows, QStringList{"ColorBunkaiForm"});
+}
+
+// The launcher is on screen before the other windows are built; they follow once it has
+// painted, or at once when a start key asks for one first.
+TEST(StartUp, LauncherPaintsFirstAndTheOtherWindowsFollow)
+{
+    destroyWindows();
+    startPixen();
+    EXPECT_EQ(ColorForm, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    QTRY_VERIFY(HelpForm != nullptr);
+    EXPECT_NE(ColorSetteiForm, nullptr);
+
+    destroyWindows();
+    startPixen();
+    DialogScript script;
+    Form1->ui.Edit1->setText("90");
+    Form1->Button1Click();
+    EXPECT_EQ(script.openedWindows, QStringList{"ColorSetteiForm"});
 }
