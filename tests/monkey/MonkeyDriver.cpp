@@ -504,12 +504,13 @@ void MonkeyDriver::pause()
     });
 }
 
-// Mondai.col beside the program, as a teacher may have left it: none, a good one, or one
-// edited by hand beyond what the settings window writes.
+// Mondai.col beside the program, as a teacher may have left it: none, a good one, one edited by
+// hand beyond what the settings window writes, or a folder of that name where "ＯＫ" cannot write.
 void MonkeyDriver::writeStartingQuestionFile()
 {
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Mondai.col");
     QString text;
-    switch (random_.weighted({40, 30, 30})) {
+    switch (random_.weighted({35, 25, 25, 15})) {
     case 0: return;
     case 1:
         for (int entry = 0; entry < 8; ++entry) text += QStringLiteral("%1l ").arg(random_.between(0, 0xFFFFFF));
@@ -520,9 +521,13 @@ void MonkeyDriver::writeStartingQuestionFile()
                                             QStringLiteral("12x "), QStringLiteral("\n\t99l"), QStringLiteral("l"),
                                             QStringLiteral("16777216l ")});
         break;
+    case 3:
+        log_.record(QStringLiteral("Mondai.col: a folder"));
+        QDir().mkpath(path);
+        return;
     }
     log_.record(QStringLiteral("Mondai.col: ") + text);
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/Mondai.col"));
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) fail(QStringLiteral("cannot write Mondai.col"));
 }
 

@@ -62,6 +62,22 @@ QByteArray bitmapBomb()
     return bytes;
 }
 
+// An icon whose one image is stored as PNG, as newer icons are.
+QByteArray pngIcon(const QString& pngPath)
+{
+    const QByteArray png = readBytes(pngPath);
+    QByteArray bytes(22, '\0');
+    bytes[2] = 1;   // an icon
+    bytes[4] = 1;   // one image
+    bytes[6] = 32;  // 32 × 32
+    bytes[7] = 32;
+    bytes[10] = 1;  // planes
+    bytes[12] = 32; // bits per pixel
+    for (int i = 0; i < 4; ++i) bytes[14 + i] = static_cast<char>((png.size() >> (8 * i)) & 0xFF);
+    bytes[18] = 22;  // the image follows the directory
+    return bytes + png;
+}
+
 Bitmap iconModel()
 {
     std::mt19937 noise(32);
@@ -93,7 +109,9 @@ MonkeyFiles::MonkeyFiles(const QString& runFolder)
     const std::vector<std::uint8_t> icon = encodeIconFile(iconModel());
     writeBytes(in("sixteen.ico"), QByteArray(reinterpret_cast<const char*>(icon.data()), static_cast<qsizetype>(icon.size())));
     save(picture(48, 48, QImage::Format_ARGB32), in("true-colour.ico"), "ICO");
-    icons_ = {in("sixteen.ico"), in("true-colour.ico")};
+    save(picture(32, 32, QImage::Format_ARGB32), in("image.png"), "PNG");
+    writeBytes(in("png.ico"), pngIcon(in("image.png")));
+    icons_ = {in("sixteen.ico"), in("true-colour.ico"), in("png.ico")};
 
     writeBytes(in("truncated.jpg"), readBytes(in("photo.jpg")).left(300));
     writeBytes(in("truncated.bmp"), readBytes(in("large.bmp")).left(100));
