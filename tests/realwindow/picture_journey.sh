@@ -7,7 +7,6 @@
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
-readonly START_KEY_BOX=(130 306)
 readonly OPEN_BUTTON=(53 28)
 readonly MOSAIC_BUTTON=(40 96)
 readonly UP_ARROW=(82 117)
@@ -29,20 +28,12 @@ convert -size 200x200 xc:'rgb(200,30,30)' xc:'rgb(30,200,30)' +append \
 
 start_program "$1"
 
-launcher=$(wait_window "　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )")
-click "$launcher" "${START_KEY_BOX[@]}"
-type_text "$launcher" 40
-key "$launcher" Return
+launcher=$(wait_window "$RW_LAUNCHER_CAPTION")
+enter_start_key "$launcher" 40
 window=$(wait_window "　画像を拡大・調整してみよう")
 
 click "$window" "${OPEN_BUTTON[@]}"
-dialog=$(wait_window "画像ファイルのオープン")
-type_text "$dialog" "$picture"
-key "$dialog" Return
-# The dialog's completer, which lists matching names as the path is typed, can take the first
-# Return for itself; a second one then opens the file.
-if ! RW_WAIT_SECONDS=3 poll window_gone "$dialog"; then key "$dialog" Return; fi
-expect_window_gone "$dialog" "the file dialog after the path and Return"
+choose_file "画像ファイルのオープン" "$picture"
 expect_pixel "$window" $((PICTURE_LEFT + 20)) $((PICTURE_TOP + 20)) "200 30 30" "picture pixel (20, 20)"
 expect_pixel "$window" $((PICTURE_LEFT + 399)) $((PICTURE_TOP + 399)) "250 250 0" "picture pixel (399, 399)"
 
