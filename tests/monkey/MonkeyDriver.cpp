@@ -401,7 +401,10 @@ void MonkeyDriver::wheel(QWidget* window)
     const bool horizontal = random_.chance(15);
     const int delta = random_.pick(std::array{120, -120, 240, -360, 15, -15});
     const Qt::KeyboardModifiers modifiers = random_.chance(10) ? Qt::ControlModifier : Qt::NoModifier;
-    if (!deliverable(window)) return;
+    // Sent to the widget itself, so the window system's hold on a window behind a modal one is
+    // kept here.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!deliverable(window) || (modal && window != modal && window != QApplication::activePopupWidget())) return;
     log_.record(QStringLiteral("wheel %1 %2,%3 %4%5 %6")
                     .arg(nameOf(window))
                     .arg(at.x())
@@ -443,7 +446,10 @@ void MonkeyDriver::pressKey(QWidget* window, int key, Qt::KeyboardModifiers modi
 void MonkeyDriver::typeText(QWidget* window, const QString& text)
 {
     const QPointer<QWidget> guard(window);
-    for (const QChar c : text) pressKey(guard, keyOf(c), {}, QString(c));
+    for (const char32_t code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        pressKey(guard, keyOf(character.front()), {}, character);
+    }
 }
 
 // A number the teacher might announce: mostly one whose tens digit opens a window.
