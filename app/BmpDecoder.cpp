@@ -8,6 +8,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 PlatformError invalidBitmapError() { return PlatformError("ビットマップイメージが不正です"); }
@@ -27,8 +28,9 @@ Bitmap decodeBmp(QIODevice& device)
     allowPicturesUpToTheBound();
     QImageReader reader(&device, "bmp");
     reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) throw invalidBitmapError();
+    // A bitmap stored top-down reports its height negative.
+    const QSize size(reader.size().width(), std::abs(reader.size().height()));
+    if (size.isEmpty()) throw invalidBitmapError();
     checkPictureSize(size.width(), size.height());
 
     QImage image;

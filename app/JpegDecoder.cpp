@@ -131,7 +131,8 @@ Bitmap decodeJpeg(std::span<const std::uint8_t> bytes)
     if (!readHeader(decompressor, bytes)) throw decompressor.error();
     const jpeg_decompress_struct& info = decompressor.info();
     checkPictureSize(info.output_width, info.output_height);
-    Bitmap bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    // Every row is decoded into the bitmap, so it is not filled first.
+    Bitmap bitmap = Bitmap::forOverwrite(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
     if (!readPixels(decompressor, bitmap)) throw decompressor.error();
     bitmap.markDamaged(bitmap.bounds());
     return bitmap;

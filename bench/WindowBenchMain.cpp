@@ -1,4 +1,5 @@
 #include "app/PixenStartup.h"
+#include "bench/PaintCycle.h"
 #include "bench/RatioTable.h"
 #include "platform/PixenApplication.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     PixenApplication app(argc, argv);
     createWindows();
     const int result = runRatioBenchmarks(argc, argv);
+    destroyScenes();
     destroyWindows();
     return result;
 }

@@ -1,11 +1,10 @@
 #include "icon/IconFileReader.h"
 
 #include "icon/IconCanvas.h"
+#include "icon/IconPngImage.h"
 #include "platform/PlatformError.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -16,7 +15,6 @@ const char* const kInvalidIcon = "アイコンイメージが不正です";
 constexpr std::size_t kDirectoryHeaderSize = 6;
 constexpr std::size_t kDirectoryEntrySize = 16;
 constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
 using Bytes = std::span<const std::uint8_t>;
 
@@ -57,12 +55,6 @@ struct DibImage {
     }
 };
 
-bool isPng(Bytes image)
-{
-    return image.size() >= kPngSignature.size() &&
-           std::equal(kPngSignature.begin(), kPngSignature.end(), image.begin());
-}
-
 // The image described by a DIB header, when its depth is one we decode and all its parts lie
 // inside the image's bytes. Sizes are checked by division, so no crafted size can overflow.
 std::optional<DibImage> parseDib(Bytes image)
@@ -77,8 +69,8 @@ std::optional<DibImage> parseDib(Bytes image)
 
     const bool knownDepth = bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 24 ||
                             bitsPerPixel == 32;
-    if (headerSize < kInfoHeaderSize || headerSize > image.size() || width <= 0 || doubledHeight < 2 ||
-        compression != 0 || !knownDepth)
+    if (headerSize < kInfoHeaderSize || headerSize > image.size() || width <= 0 || width > kLargestIconImageSide ||
+        doubledHeight < 2 || doubledHeight / 2 > kLargestIconImageSide || compression != 0 || !knownDepth)
         return std::nullopt;
 
     std::uint64_t tableEntries = colorsUsed;
@@ -108,16 +100,28 @@ std::optional<DibImage> parseDib(Bytes image)
     return dib;
 }
 
-// Nearer 32 × 32 first, then smaller, then deeper.
-bool isBetterChoice(const DibImage& candidate, const DibImage& chosen)
+// The size and depth an image's header gives, before anything else of it is checked; nothing
+// when there is no header to read.
+std::optional<IconImageShape> shapeOf(Bytes image)
 {
-    auto distance = [](const DibImage& d) {
-        return std::abs(std::int64_t{d.width} - kIconSide) + std::abs(std::int64_t{d.height} - kIconSide);
-    };
-    auto area = [](const DibImage& d) { return std::int64_t{d.width} * d.height; };
-    if (distance(candidate) != distance(chosen)) return distance(candidate) < distance(chosen);
-    if (area(candidate) != area(chosen)) return area(candidate) < area(chosen);
-    return candidate.bitsPerPixel > chosen.bitsPerPixel;
+    if (isPngImage(image)) return readPngImageShape(image);
+    if (image.size() < kInfoHeaderSize || u32At(image, 0) < kInfoHeaderSize) return std::nullopt;
+    return IconImageShape{i32At(image, 4), i32At(image, 8) / 2, static_cast<int>(u16At(image, 14))};
+}
+
+// The 32 × 32 image where the file has one (the deepest, then the first), else the first.
+Bytes chosenImage(const std::vector<Bytes>& images)
+{
+    std::size_t chosen = 0;
+    int chosenDepth = -1;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const std::optional<IconImageShape> shape = shapeOf(images[i]);
+        if (shape && shape->width == kIconSide && shape->height == kIconSide && shape->bitsPerPixel > chosenDepth) {
+            chosen = i;
+            chosenDepth = shape->bitsPerPixel;
+        }
+    }
+    return images[chosen];
 }
 
 // The bytes of every image the directory lists. A file that ends inside its directory or
@@ -142,7 +146,7 @@ std::vector<Bytes> imagesOf(Bytes file)
     return images;
 }
 
-ColorValue blendOverWhite(std::uint8_t blue, std::uint8_t green, std::uint8_t red, std::uint8_t alpha)
+ColorValue blendOverWhite(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
 {
     auto channel = [alpha](int value) { return (value * alpha + 255 * (255 - alpha) + 127) / 255; };
     return rgbColor(channel(red), channel(green), channel(blue));
@@ -167,7 +171,7 @@ void drawOverWhite(Bitmap& preview, const DibImage& dib)
             } else {
                 const Bytes pixel = colorRow.subspan(static_cast<std::size_t>(x) * (dib.bitsPerPixel / 8));
                 if (blendsByAlpha) {
-                    out[x] = blendOverWhite(pixel[0], pixel[1], pixel[2], pixel[3]);
+                    out[x] = blendOverWhite(pixel[2], pixel[1], pixel[0], pixel[3]);
                     continue;
                 }
                 color = rgbColor(pixel[2], pixel[1], pixel[0]);
@@ -177,19 +181,32 @@ void drawOverWhite(Bitmap& preview, const DibImage& dib)
     }
     preview.markDamaged({0, 0, columns, rows});
 }
+
+void drawOverWhite(Bitmap& preview, const RgbaImage& png)
+{
+    const int rows = std::min(png.height, kIconSide);
+    const int columns = std::min(png.width, kIconSide);
+    for (int y = 0; y < rows; ++y) {
+        const std::uint8_t* pixel = png.rgba.data() + static_cast<std::size_t>(y) * png.width * 4;
+        ColorValue* out = preview.scanLine(y);
+        for (int x = 0; x < columns; ++x, pixel += 4) out[x] = blendOverWhite(pixel[0], pixel[1], pixel[2], pixel[3]);
+    }
+    preview.markDamaged({0, 0, columns, rows});
+}
 }  // namespace
 
 Bitmap decodeIconPreview(Bytes bytes)
 {
-    std::optional<DibImage> chosen;
-    for (Bytes image : imagesOf(bytes)) {
-        if (isPng(image)) continue;
-        const std::optional<DibImage> dib = parseDib(image);
-        if (dib && (!chosen || isBetterChoice(*dib, *chosen))) chosen = dib;
-    }
-    if (!chosen) throw PlatformError(kInvalidIcon);
-
+    const Bytes image = chosenImage(imagesOf(bytes));
     Bitmap preview(kIconSide, kIconSide, kWhite);
-    drawOverWhite(preview, *chosen);
+    if (isPngImage(image)) {
+        const std::optional<RgbaImage> png = decodePngImage(image);
+        if (!png) throw PlatformError(kInvalidIcon);
+        drawOverWhite(preview, *png);
+    } else {
+        const std::optional<DibImage> dib = parseDib(image);
+        if (!dib) throw PlatformError(kInvalidIcon);
+        drawOverWhite(preview, *dib);
+    }
     return preview;
 }

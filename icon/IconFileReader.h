@@ -9,17 +9,21 @@
 // (white AND mask) XOR colour at the image's full colour depth: opaque pixels keep their colour,
 // transparent ones with black colour bits stay white, others show the inverse of their colour.
 // A 32-bit image whose alpha bytes are not all 0 is blended over white by its alpha instead
-// (straight alpha, rounded to the nearest level) and its mask is ignored.
+// (straight alpha, rounded to the nearest level) and its mask is ignored; a PNG-compressed
+// image is always blended so.
 //
-// The image drawn is, among those that can be decoded, the one nearest 32 × 32 by
-// |width − 32| + |height − 32|, then the smaller, then the deepest, then the first in the file.
+// The image drawn is the 32 × 32 one where the file has one (when several, the deepest, then
+// the first in the file), else the first image, whatever its size. Sizes and depths are read
+// from each image's own header (the DIB header or the PNG header), not from the directory.
 // Decodable are uncompressed bottom-up DIB images of 1, 4, 8, 24 and 32 bits per pixel whose
-// header is 40 bytes or longer, with their colour table and mask inside the image's bytes.
-// PNG-compressed images are passed over.
+// header is 40 bytes or longer, with their colour table and mask inside the image's bytes, and
+// PNG images of any colour type and depth. Images wider or taller than kLargestIconImageSide
+// are refused. An image that cannot be decoded rejects the file when it is the one chosen:
+// another image is never drawn in its place.
 //
 // Throws PlatformError, producing nothing:
 // - "ストリームからの読み込みエラー": the file is shorter than its 6-byte header, or its
 //   directory or an image's bytes run past its end;
 // - "アイコンイメージが不正です": the type field is not 1 (a cursor, a bitmap file, type 0),
-//   the file holds no image, or none of its images can be decoded.
+//   the file holds no image, or the chosen image cannot be decoded.
 Bitmap decodeIconPreview(std::span<const std::uint8_t> bytes);

@@ -10,10 +10,17 @@ int squaredDistance(ColorValue a, ColorValue b)
 }
 }  // namespace
 
+// A colour of the table itself, as most cells of a drawing are, stops the search at its entry.
 int nearestIconFileColor(ColorValue color)
 {
     int nearest = 0;
-    for (int i = 1; i < static_cast<int>(kIconFileColors.size()); ++i)
-        if (squaredDistance(color, kIconFileColors[i]) < squaredDistance(color, kIconFileColors[nearest])) nearest = i;
+    int nearestDistance = squaredDistance(color, kIconFileColors[0]);
+    for (int i = 1; i < static_cast<int>(kIconFileColors.size()) && nearestDistance > 0; ++i) {
+        const int distance = squaredDistance(color, kIconFileColors[i]);
+        if (distance < nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
     return nearest;
 }

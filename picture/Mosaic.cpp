@@ -1,50 +1,79 @@
 #include "picture/Mosaic.h"
 
+#include "picture/ExactDivision.h"
 #include "picture/VisibleSquare.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
-// Sums down each column of one band of cells. Red and blue share a sum, red in the low 16 bits:
-// a band is at most 202 rows high, so a sum reaches at most 202 × 255 < 65536 and red never
-// carries into blue. Masking also drops the high byte of pixels read beyond the picture.
+// Four pixels, or four columns' sums: a GCC vector, which the compiler turns into SSE2
+// instructions on x86-64 and into whatever the target offers elsewhere.
+using FourLanes = std::uint32_t __attribute__((vector_size(16)));
+
+FourLanes loadFour(const std::uint32_t* from)
+{
+    FourLanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+void storeFour(std::uint32_t* to, FourLanes lanes) { std::memcpy(to, &lanes, sizeof lanes); }
+
+// The sums down each column of one band of cells, two components to a word: evenBytes adds up
+// p & 0x00FF00FF, red in the low half and blue in the high half, and whole adds up p itself
+// modulo 2^32, so that green is ((whole − evenBytes) >> 8) & 0xFFFF; the high bytes of pixels
+// beyond the picture only reach bits that this drops. A pixel costs one AND and two additions.
+// Each packed component stays exact up to 257 pixels (257 × 255 < 65536): a band is at most
+// 202 rows high, and cells add up runs of at most 257 div side columns before unpacking.
+constexpr std::uint32_t kEvenBytes = 0x00FF00FF;
+constexpr int kPackedPixels = 257;
+
 struct ColumnSums {
-    std::array<std::uint32_t, kVisibleSide> redBlue;
-    std::array<std::uint32_t, kVisibleSide> green;
+    std::array<std::uint32_t, kVisibleSide> evenBytes;
+    std::array<std::uint32_t, kVisibleSide> whole;
 };
 
-// Blocks of eight over pointers marked as not overlapping let the compiler vectorise the loop.
-void addRow(const ColorValue* __restrict row, std::uint32_t* __restrict redBlue, std::uint32_t* __restrict green,
-            int width)
+// Adds two rows to the column sums over columns 0 … width − 1, four columns at a time.
+void addRows(const ColorValue* first, const ColorValue* second, ColumnSums& sums, int width)
 {
+    std::uint32_t* evenBytes = sums.evenBytes.data();
+    std::uint32_t* whole = sums.whole.data();
     int x = 0;
-    for (; x + 8 <= width; x += 8)
-        for (int i = 0; i < 8; ++i) {
-            redBlue[x + i] += row[x + i] & 0xFF00FF;
-            green[x + i] += row[x + i] & 0xFF00;
-        }
+    for (; x + 4 <= width; x += 4) {
+        const auto a = loadFour(first + x);
+        const auto b = loadFour(second + x);
+        storeFour(evenBytes + x, loadFour(evenBytes + x) + (a & kEvenBytes) + (b & kEvenBytes));
+        storeFour(whole + x, loadFour(whole + x) + a + b);
+    }
     for (; x < width; ++x) {
-        redBlue[x] += row[x] & 0xFF00FF;
-        green[x] += row[x] & 0xFF00;
+        evenBytes[x] += (first[x] & kEvenBytes) + (second[x] & kEvenBytes);
+        whole[x] += first[x] + second[x];
     }
 }
 
 // The average colour of the cell over columns first … first + side − 1: each component's sum
 // divided by the side twice, truncating, which is the sum divided by side² rounded down.
-ColorValue cellAverage(const ColumnSums& sums, int first, int side)
+ColorValue cellAverage(const ColumnSums& sums, int first, int side, const ExactDivision& byArea)
 {
+    const int run = kPackedPixels / side;
     std::uint32_t red = 0;
     std::uint32_t green = 0;
     std::uint32_t blue = 0;
-    for (int x = first; x < first + side; ++x) {
-        red += sums.redBlue[x] & 0xFFFF;
-        blue += sums.redBlue[x] >> 16;
-        green += sums.green[x] >> 8;
+    for (int start = first; start < first + side; start += run) {
+        std::uint32_t evenBytes = 0;
+        std::uint32_t whole = 0;
+        for (int x = start; x < std::min(start + run, first + side); ++x) {
+            evenBytes += sums.evenBytes[x];
+            whole += sums.whole[x];
+        }
+        red += evenBytes & 0xFFFF;
+        blue += evenBytes >> 16;
+        green += ((whole - evenBytes) >> 8) & 0xFFFF;
     }
-    const auto area = static_cast<std::uint32_t>(side * side);
-    return rgbColor(static_cast<int>(red / area), static_cast<int>(green / area), static_cast<int>(blue / area));
+    return byArea(red) | byArea(green) << 8 | byArea(blue) << 16;
 }
 }  // namespace
 
@@ -57,19 +86,26 @@ void drawMosaic(const Bitmap& picture, int originX, int originY, int cellsAsked,
     const Rect written = Rect{0, 0, covered, covered}.intersected(target.bounds());
     if (written.isEmpty()) return;
 
-    VisibleRow spare;
+    const ExactDivision byArea(static_cast<std::uint32_t>(side * side));
+    static const VisibleRow kNoRow{};  // adds nothing, pairing the last row of an odd band
+    VisibleRow firstSpare;
+    VisibleRow secondSpare;
     ColumnSums sums;
     std::array<ColorValue, kVisibleSide> bandLine;
     // Cells never overlap, so the cells are summed and written one band (a row of cells) at a time.
     for (int bandTop = 0; bandTop < written.bottom; bandTop += side) {
-        sums.redBlue.fill(0);
-        sums.green.fill(0);
-        for (int y = bandTop; y < bandTop + side; ++y)
-            addRow(visibleRow(picture, originX, originY, y, spare), sums.redBlue.data(), sums.green.data(), covered);
+        const int bandEnd = bandTop + side;
+        sums.evenBytes.fill(0);
+        sums.whole.fill(0);
+        for (int y = bandTop; y < bandEnd; y += 2) {
+            const ColorValue* second =
+                y + 1 < bandEnd ? visibleRow(picture, originX, originY, y + 1, secondSpare) : kNoRow.data();
+            addRows(visibleRow(picture, originX, originY, y, firstSpare), second, sums, covered);
+        }
         for (int first = 0; first < covered; first += side)
-            std::fill_n(bandLine.begin() + first, side, cellAverage(sums, first, side));
-        const int bandBottom = std::min(bandTop + side, written.bottom);
-        for (int y = bandTop; y < bandBottom; ++y) std::copy_n(bandLine.begin(), written.right, target.scanLine(y));
+            std::fill_n(bandLine.begin() + first, side, cellAverage(sums, first, side, byArea));
+        for (int y = bandTop; y < std::min(bandEnd, written.bottom); ++y)
+            std::copy_n(bandLine.begin(), written.right, target.scanLine(y));
     }
     target.markDamaged(written);
 }

@@ -12,7 +12,7 @@ const ColorValue* visibleRow(const Bitmap& picture, int originX, int originY, in
     if (rowInside && first == originX && last - originX == kVisibleSide)
         return picture.scanLine(static_cast<int>(row)) + originX;
 
-    spare.fill(0xFFFFFFFF);
+    spare.fill(kBeyondPicture);
     if (rowInside && first < last) {
         const ColorValue* source = picture.scanLine(static_cast<int>(row));
         std::copy(source + first, source + last, spare.begin() + (first - originX));

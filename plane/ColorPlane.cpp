@@ -33,9 +33,13 @@ void drawColumnStrip(Bitmap& strip, int shift)
     strip.markDamaged(drawn);
 }
 
+// Row y of a strip 25 columns wide in the primary at 255 − y.
 void drawRowStrip(Bitmap& strip, int shift)
 {
-    for (int y = 0; y < kSide; ++y) strip.fillRect({0, y, kStripThickness, y + 1}, primary(255 - y, shift));
+    const Rect drawn = Rect{0, 0, kStripThickness, kSide}.intersected(strip.bounds());
+    for (int y = drawn.top; y < drawn.bottom; ++y)
+        std::fill_n(strip.scanLine(y) + drawn.left, drawn.width(), primary(255 - y, shift));
+    strip.markDamaged(drawn);
 }
 }  // namespace
 
@@ -61,10 +65,12 @@ void drawColorPlane(const PlaneAreas& areas, int manualColor, int manualAmount)
     const Rect drawn = Rect{0, 0, kSide, kSide}.intersected(plane.bounds());
     std::array<ColorValue, kSide> columnPart{};
     for (int x = 0; x < kSide; ++x) columnPart[x] = primary(manualAmount, shifts.manual) | primary(255 - x, shifts.x);
+    const ColorValue* const columns = columnPart.data() + drawn.left;
+    const int width = drawn.width();
     for (int y = drawn.top; y < drawn.bottom; ++y) {
         const ColorValue rowPart = primary(255 - y, shifts.y);
-        ColorValue* row = plane.scanLine(y);
-        for (int x = drawn.left; x < drawn.right; ++x) row[x] = columnPart[x] | rowPart;
+        std::transform(columns, columns + width, plane.scanLine(y) + drawn.left,
+                       [rowPart](ColorValue column) { return column | rowPart; });
     }
     plane.markDamaged(drawn);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 Rect Rect::intersected(const Rect& other) const
 {
@@ -17,11 +18,18 @@ Rect Rect::united(const Rect& other) const
             std::max(bottom, other.bottom)};
 }
 
-Bitmap::Bitmap(int width, int height, ColorValue fill)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_, fill & kColorMask)
+Bitmap::Bitmap(int width, int height, ColorValue fill) : Bitmap(forOverwrite(width, height))
 {
+    std::fill(pixels_.begin(), pixels_.end(), fill & kColorMask);
+}
+
+Bitmap Bitmap::forOverwrite(int width, int height)
+{
+    Bitmap bitmap;
+    bitmap.width_ = std::max(width, 0);
+    bitmap.height_ = std::max(height, 0);
+    bitmap.pixels_.resize(static_cast<std::size_t>(bitmap.width_) * bitmap.height_);
+    return bitmap;
 }
 
 ColorValue Bitmap::pixel(int x, int y) const
@@ -39,14 +47,35 @@ void Bitmap::plot(int x, int y, ColorValue color)
 
 void Bitmap::setPixel(int x, int y, ColorValue color) { plot(x, y, color); }
 
-void Bitmap::markDamaged(const Rect& rect) { damage_ = damage_.united(rect.intersected(bounds())); }
+namespace {
+long long area(const Rect& r) { return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height(); }
 
-Rect Bitmap::takeDamage()
+// A few rectangles keep a sweep's two far-apart lines apart; beyond that they become one.
+constexpr std::size_t kMostDamageRectangles = 8;
+}  // namespace
+
+// A new rectangle joins one already damaged when their union covers no pixel beyond the two, as
+// the pixels of one line or one row of a fill do; otherwise it is kept apart.
+void Bitmap::markDamaged(const Rect& rect)
 {
-    Rect taken = damage_;
-    damage_ = {};
-    return taken;
+    const Rect clipped = rect.intersected(bounds());
+    if (clipped.isEmpty()) return;
+    for (Rect& damaged : damage_) {
+        const Rect joined = damaged.united(clipped);
+        if (area(joined) <= area(damaged) + area(clipped) - area(damaged.intersected(clipped))) {
+            damaged = joined;
+            return;
+        }
+    }
+    damage_.push_back(clipped);
+    if (damage_.size() > kMostDamageRectangles) {
+        Rect all;
+        for (const Rect& damaged : damage_) all = all.united(damaged);
+        damage_.assign(1, all);
+    }
 }
+
+std::vector<Rect> Bitmap::takeDamage() { return std::exchange(damage_, {}); }
 
 void Bitmap::moveTo(int x, int y)
 {

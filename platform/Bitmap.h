@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ColorValue.h"
+#include "platform/PixelStorage.h"
 
 #include <vector>
 
@@ -28,11 +29,14 @@ struct Pen {
 
 // The picture of an image area and the drawing state of its canvas (pen, pen position, brush).
 // Reads outside the bitmap give 0xFFFFFFFF; every write is clipped and keeps the low 24 bits.
-// Each write widens the damaged rectangle, which the widget showing the bitmap repaints.
+// Each write adds to the damage: a few rectangles that the widget showing the bitmap repaints.
 class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, ColorValue fill = kWhite);
+    // A bitmap whose every pixel the caller writes through scanLine() before it is read, such as
+    // a decoded picture: its pixels are not filled first.
+    static Bitmap forOverwrite(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -48,7 +52,8 @@ public:
     const ColorValue* scanLine(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     const ColorValue* data() const { return pixels_.data(); }
     void markDamaged(const Rect& rect);
-    Rect takeDamage();
+    // The damage since it was last taken: rectangles, each written pixel in at least one.
+    std::vector<Rect> takeDamage();
 
     Pen& pen() { return pen_; }
     const Pen& pen() const { return pen_; }
@@ -72,10 +77,10 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<ColorValue> pixels_;
+    PixelVector<ColorValue> pixels_;
     Pen pen_;
     int penX_ = 0;
     int penY_ = 0;
     ColorValue brush_ = kWhite;
-    Rect damage_;
+    std::vector<Rect> damage_;
 };

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QRegion>
 
 #include <cmath>
 #include <utility>
@@ -67,23 +68,28 @@ void ImageArea::scheduleRepaint()
 void ImageArea::repaintDamage()
 {
     repaintScheduled_ = false;
-    const Rect damage = bitmap_.takeDamage();
-    if (!damage.isEmpty()) update(damage.left, damage.top, damage.width(), damage.height());
+    QRegion damage;
+    for (const Rect& rect : bitmap_.takeDamage()) damage += QRect(rect.left, rect.top, rect.width(), rect.height());
+    if (!damage.isEmpty()) update(damage);
 }
 
 void ImageArea::paintEvent(QPaintEvent* event)
 {
     if (!hasPicture_ || bitmap_.isEmpty()) return;
-    const QRect area = event->rect() & QRect(0, 0, bitmap_.width(), bitmap_.height());
-    if (area.isEmpty()) return;
-    // Only the part to repaint is turned into the screen's own opaque format.
-    QImage tile(area.size(), QImage::Format_RGB32);
-    for (int y = 0; y < area.height(); ++y) {
-        const ColorValue* from = bitmap_.scanLine(area.top() + y) + area.left();
-        auto* to = reinterpret_cast<QRgb*>(tile.scanLine(y));
-        for (int x = 0; x < area.width(); ++x) to[x] = qRgb(redOf(from[x]), greenOf(from[x]), blueOf(from[x]));
+    QPainter painter(this);
+    const QRect picture(0, 0, bitmap_.width(), bitmap_.height());
+    for (const QRect& damaged : event->region()) {
+        const QRect area = damaged & picture;
+        if (area.isEmpty()) continue;
+        // Only the part to repaint is turned into the screen's own opaque format.
+        QImage tile(area.size(), QImage::Format_RGB32);
+        for (int y = 0; y < area.height(); ++y) {
+            const ColorValue* from = bitmap_.scanLine(area.top() + y) + area.left();
+            auto* to = reinterpret_cast<QRgb*>(tile.scanLine(y));
+            for (int x = 0; x < area.width(); ++x) to[x] = qRgb(redOf(from[x]), greenOf(from[x]), blueOf(from[x]));
+        }
+        painter.drawImage(area.topLeft(), tile);
     }
-    QPainter(this).drawImage(area.topLeft(), tile);
 }
 
 void ImageArea::mousePressEvent(QMouseEvent* event)

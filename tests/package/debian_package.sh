@@ -19,7 +19,7 @@ lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian report
 pass "lintian reports no errors"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-ipafont-gothic qt6-translations-l10n qt6-qpa-plugins libqt6widgets6 libfreetype6 libfontconfig1; do
+for needed in fonts-ipafont-gothic qt6-translations-l10n qt6-qpa-plugins libqt6widgets6 libfreetype6 libfontconfig1 libpng16-16; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
 done
 pass "it depends on the face, Qt's Japanese texts and platform, and the libraries it links"

@@ -6,7 +6,6 @@
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
-readonly START_KEY_BOX=(130 306)
 readonly CHARACTER_BOX=(47 60)
 readonly BITMAP_BUTTON=(476 28)
 readonly DIGITISE_BUTTON=(51 100)
@@ -20,10 +19,8 @@ readonly BACKGROUND=(95 300)  # bare window, left of the outline
 
 start_program "$1"
 
-launcher=$(wait_window "　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )")
-click "$launcher" "${START_KEY_BOX[@]}"
-type_text "$launcher" 30
-key "$launcher" Return
+launcher=$(wait_window "$RW_LAUNCHER_CAPTION")
+enter_start_key "$launcher" 30
 
 moji=$(wait_window "　文字を拡大・デジタル化してみよう")
 click "$moji" "${CHARACTER_BOX[@]}"

@@ -7,16 +7,13 @@ RW_SCALE=2
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 readonly SCALE=2
-readonly START_KEY_BOX=(130 306)
 readonly PLANE_LEFT=56 PLANE_TOP=56
 readonly SAMPLE_LEFT=336 SAMPLE_TOP=193
 
 start_program "$1"
 
-launcher=$(wait_window "　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )")
-click "$launcher" $((START_KEY_BOX[0] * SCALE)) $((START_KEY_BOX[1] * SCALE))
-type_text "$launcher" 10
-key "$launcher" Return
+launcher=$(wait_window "$RW_LAUNCHER_CAPTION")
+enter_start_key "$launcher" 10
 
 plane=$(wait_window "　１６７７万色を作ってみよう　（１）")
 read -r _ _ width height <<<"$(window_geometry "$plane")"

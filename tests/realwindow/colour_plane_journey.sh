@@ -5,17 +5,14 @@
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
-readonly START_KEY_BOX=(130 306)
 readonly PLANE_LEFT=56 PLANE_TOP=56
 readonly SAMPLE_LEFT=336 SAMPLE_TOP=193 SAMPLE_SIZE=120
 readonly CLOSE_BUTTON=(549 300)
 
 start_program "$1"
 
-launcher=$(wait_window "　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )")
-click "$launcher" "${START_KEY_BOX[@]}"
-type_text "$launcher" 10
-key "$launcher" Return
+launcher=$(wait_window "$RW_LAUNCHER_CAPTION")
+enter_start_key "$launcher" 10
 
 plane=$(wait_window "　１６７７万色を作ってみよう　（１）")
 # Red is the manual primary at amount 191; green falls along x, blue down y.

@@ -6,7 +6,6 @@
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
-readonly START_KEY_BOX=(130 306)
 readonly OPEN_BUTTON=(45 20) SPLIT_BUTTON=(133 20) MERGE_BUTTON=(221 20)
 # Client positions of the two image areas' pixel (0, 0): inside the scroll box's 2-pixel border.
 readonly IMAGE1_LEFT=10 IMAGE1_TOP=42
@@ -19,17 +18,12 @@ convert -size 400x400 'xc:rgb(200,100,50)' "BMP3:$picture" || fail "could not ma
 
 start_program "$1"
 
-launcher=$(wait_window "　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )")
-click "$launcher" "${START_KEY_BOX[@]}"
-type_text "$launcher" 0
-key "$launcher" Return
+launcher=$(wait_window "$RW_LAUNCHER_CAPTION")
+enter_start_key "$launcher" 0
 window=$(wait_window "　画像を３原色に分解してみよう")
 
 click "$window" "${OPEN_BUTTON[@]}"
-dialog=$(wait_window "画像ファイルのオープン")
-type_text "$dialog" "$picture"
-key "$dialog" Return
-expect_window_gone "$dialog" "the file dialog"
+choose_file "画像ファイルのオープン" "$picture"
 
 expect_pixel "$window" $((IMAGE1_LEFT + 150)) $((IMAGE1_TOP + 150)) "200 100 50" "the picture inside the outline"
 expect_pixel "$window" "$IMAGE1_LEFT" "$IMAGE1_TOP" "55 155 205" "the outline's inverted corner at (0, 0)"

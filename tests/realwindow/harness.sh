@@ -279,6 +279,30 @@ key() {
     xdo key -- "$@"
 }
 
+readonly RW_LAUNCHER_CAPTION="　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )"
+readonly RW_START_KEY_BOX=(130 306)
+
+# Replaces the text of the launcher's start key box and presses Return.
+enter_start_key() {
+    local launcher=$1 start_key=$2
+    click "$launcher" $((RW_START_KEY_BOX[0] * RW_SCALE)) $((RW_START_KEY_BOX[1] * RW_SCALE))
+    key "$launcher" ctrl+a
+    type_text "$launcher" "$start_key"
+    key "$launcher" Return
+}
+
+# Answers Qt's file dialog of the given caption with a full path and Return, as a pupil types a
+# name. The dialog's completer, which lists matching names while the path is typed, can take the
+# first Return for itself; a second one then confirms.
+choose_file() {
+    local caption=$1 path=$2 dialog
+    dialog=$(wait_window "$caption")
+    type_text "$dialog" "$path"
+    key "$dialog" Return
+    if ! RW_WAIT_SECONDS=3 poll window_gone "$dialog"; then key "$dialog" Return; fi
+    expect_window_gone "$dialog" "the file dialog \"$caption\" after the path and Return"
+}
+
 # Prints "R G B" of the screen pixel at client point (x, y) of the window.
 pixel() {
     local point left top bytes red green blue

@@ -9,7 +9,6 @@
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
-readonly START_KEY_BOX=(130 306)
 readonly VIEW_LEFT=134 VIEW_TOP=16
 readonly PREVIEW_LEFT=52 PREVIEW_TOP=48
 readonly RED_SQUARE=(106 228) BLUE_SQUARE=(80 228)
@@ -31,10 +30,8 @@ expect_painted_cells() {
 
 start_program "$1"
 
-launcher=$(wait_window "　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )")
-click "$launcher" "${START_KEY_BOX[@]}"
-type_text "$launcher" 50
-key "$launcher" Return
+launcher=$(wait_window "$RW_LAUNCHER_CAPTION")
+enter_start_key "$launcher" 50
 
 icon=$(wait_window "  アイコンを作ろう")
 expect_pixel "$icon" $((VIEW_LEFT + 10)) $((VIEW_TOP + 5)) "192 192 192" "the grid line at x = 10"
@@ -55,10 +52,7 @@ expect_pixel "$icon" $((VIEW_LEFT + 20)) $((VIEW_TOP + 25)) "192 192 192" "the g
 expect_painted_cells "after painting"
 
 click "$icon" "${SAVE_BUTTON[@]}"
-save=$(wait_window "名前を付けて保存")
-type_text "$save" "$RW_DIR/face"
-key "$save" Return
-expect_window_gone "$save" "the save dialog"
+choose_file "名前を付けて保存" "$RW_DIR/face"
 poll saved_icon_file || fail "no 766-byte $ICON_FILE after saving under the name face"
 pass "saving under the name face wrote the 766-byte face.ico"
 expect_painted_cells "once the save dialog has closed"
@@ -68,9 +62,6 @@ expect_pixel "$icon" $((VIEW_LEFT + 15)) $((VIEW_TOP + 25)) "255 255 255" "cell 
 expect_pixel "$icon" $((PREVIEW_LEFT + 5)) $((PREVIEW_TOP + 4)) "255 255 255" "preview pixel (5, 4) after \"クリアー\""
 
 click "$icon" "${OPEN_BUTTON[@]}"
-open=$(wait_window "アイコンのオープン")
-type_text "$open" "$ICON_FILE"
-key "$open" Return
-expect_window_gone "$open" "the open dialog"
+choose_file "アイコンのオープン" "$ICON_FILE"
 expect_painted_cells "after opening face.ico"
 expect_pixel "$icon" "${RIGHT_SWATCH[@]}" "0 0 255" "the right swatch after opening"

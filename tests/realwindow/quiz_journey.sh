@@ -7,7 +7,6 @@
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
-readonly START_KEY_BOX=(130 306)
 # Settings window: swatch 1, list item "１", preview, red bar, green and blue boxes, buttons.
 readonly SWATCH_1=(44 52) LIST_ITEM_1=(323 30) PREVIEW=(372 52) RED_BAR_LEFT=432 RED_BAR_TOP=24
 readonly GREEN_BOX=(548 69) BLUE_BOX=(548 104) DECIDE=(372 103) OK=(541 148)
@@ -35,13 +34,6 @@ expect_text_in() {
     pass "$what shows text"
 }
 
-enter_start_key() {
-    click "$launcher" "${START_KEY_BOX[@]}"
-    key "$launcher" ctrl+a
-    type_text "$launcher" "$1"
-    key "$launcher" Return
-}
-
 replace_text() {
     local id=$1 x=$2 y=$3 text=$4
     click "$id" "$x" "$y"
@@ -50,9 +42,9 @@ replace_text() {
 }
 
 start_program "$1"
-launcher=$(wait_window "　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )")
+launcher=$(wait_window "$RW_LAUNCHER_CAPTION")
 
-enter_start_key 90
+enter_start_key "$launcher" 90
 settings=$(wait_window "　問題カラーの設定")
 expect_pixel "$settings" "${SWATCH_1[@]}" "250 120 25" "swatch 1 before the change"
 click "$settings" "${LIST_ITEM_1[@]}"
@@ -73,7 +65,7 @@ readonly EXPECTED_FILE="16777200l 16082070l 13171737l 8421504l 1372410l 8388736l
 [[ $saved == "$EXPECTED_FILE" ]] || fail "Mondai.col holds \"$saved\", not \"$EXPECTED_FILE\""
 pass "Mondai.col beside the program holds the new colour of entry 1"
 
-enter_start_key 20
+enter_start_key "$launcher" 20
 quiz=$(wait_window "　１６７７万色をつくってみよう　（２）")
 click "$quiz" "${QUESTION_1[@]}"
 expect_pixel "$quiz" "${QUESTION[@]}" "240 255 255" "question 1 in the new colour"

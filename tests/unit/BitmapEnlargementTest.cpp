@@ -29,5 +29,5 @@ TEST(BitmapEnlargement, OtherPixelsLeaveTheTargetAsItWas)
     Bitmap target(289, 297, 0x123456);
     enlargeSmallBitmap(small, target);
     EXPECT_EQ(target.pixel(20, 20), 0x123456u);
-    EXPECT_TRUE(target.takeDamage().isEmpty());
+    EXPECT_TRUE(target.takeDamage().empty());
 }

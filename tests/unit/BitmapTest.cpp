@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -177,13 +178,41 @@ TEST(Bitmap, ScaledCopyReplicatesPixelsWhenEnlargingAndPicksNearestWhenReducing)
         for (int x = 0; x < 3; ++x) EXPECT_EQ(reduced.pixel(x, y), source.pixel(2 * x, 2 * y));
 }
 
-TEST(Bitmap, DamageCoversEveryWriteUntilTaken)
+TEST(Bitmap, DamageCoversEveryWriteUntilTakenAndKeepsFarApartWritesApart)
 {
-    Bitmap bitmap(10, 10);
+    Bitmap bitmap(700, 400);
     bitmap.setPixel(2, 3, kBlack);
+    bitmap.setPixel(3, 3, kBlack);
     bitmap.fillRect({5, 5, 7, 9}, kBlack);
-    EXPECT_EQ(bitmap.takeDamage(), (Rect{2, 3, 7, 9}));
-    EXPECT_TRUE(bitmap.takeDamage().isEmpty());
     bitmap.fillRect({-3, -3, 1, 1}, kBlack);
-    EXPECT_EQ(bitmap.takeDamage(), (Rect{0, 0, 1, 1}));
+    EXPECT_EQ(bitmap.takeDamage(), (std::vector<Rect>{{2, 3, 4, 4}, {5, 5, 7, 9}, {0, 0, 1, 1}}));
+    EXPECT_TRUE(bitmap.takeDamage().empty());
+
+    // A sweep's column and its copy far to the right are repainted as two thin rectangles.
+    bitmap.fillRect({10, 3, 11, 301}, kBlack);
+    bitmap.fillRect({313, 3, 314, 301}, kBlack);
+    EXPECT_EQ(bitmap.takeDamage(), (std::vector<Rect>{{10, 3, 11, 301}, {313, 3, 314, 301}}));
+
+    // Scattered writes are gathered into a few rectangles that still cover every one of them.
+    for (int i = 0; i < 20; ++i) bitmap.setPixel(30 * i, 15 * i, kBlack);
+    const std::vector<Rect> scattered = bitmap.takeDamage();
+    EXPECT_LE(scattered.size(), 8u);
+    for (int i = 0; i < 20; ++i) {
+        const Rect written{30 * i, 15 * i, 30 * i + 1, 15 * i + 1};
+        EXPECT_TRUE(std::any_of(scattered.begin(), scattered.end(),
+                                [&](const Rect& r) { return r.intersected(written) == written; }))
+            << "pixel " << i;
+    }
+}
+
+TEST(Bitmap, BitmapForOverwriteHasItsSizeAndTakesWhatIsWritten)
+{
+    Bitmap bitmap = Bitmap::forOverwrite(3000, 1000);  // large enough for the huge-page path
+    ASSERT_EQ(bitmap.width(), 3000);
+    ASSERT_EQ(bitmap.height(), 1000);
+    for (int y = 0; y < bitmap.height(); ++y) std::fill(bitmap.scanLine(y), bitmap.scanLine(y) + 3000, 0x123456u);
+    EXPECT_EQ(bitmap.pixel(2999, 999), 0x123456u);
+    const Bitmap copy = bitmap;
+    EXPECT_EQ(copy.pixel(1500, 500), 0x123456u);
+    EXPECT_EQ(Bitmap(3000, 1000).pixel(2999, 999), kWhite);
 }

@@ -29,7 +29,7 @@ void runToEnd(Bitmap& decomposition, DecompositionAnimation& animation, ColorVal
     decomposition.takeDamage();
     EXPECT_TRUE(animationTick(decomposition, animation, background));
     EXPECT_TRUE(samePixels(decomposition, before));
-    EXPECT_TRUE(decomposition.takeDamage().isEmpty());
+    EXPECT_TRUE(decomposition.takeDamage().empty());
 }
 
 // A decomposition of the region around (cx, cy) of a 400 × 350 picture, ready to split.

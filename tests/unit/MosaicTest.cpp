@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 // Cell by cell and pixel by pixel, reading through pixel().
 Bitmap referenceMosaic(const Bitmap& picture, int originX, int originY, int n, Bitmap target)
@@ -86,6 +89,25 @@ TEST(Mosaic, MatchesThePixelByPixelAverages)
                                    referenceMosaic(s.picture, s.originX, s.originY, n, resultArea())))
                 << s.picture.width() << "x" << s.picture.height() << " at " << s.originX << "," << s.originY
                 << " N=" << n;
+}
+
+TEST(Mosaic, WhiteCellsOfEverySideStayWhite)
+{
+    // The largest sums a cell can have: a white picture, and a square wholly beyond the picture,
+    // whose pixels also carry a high byte.
+    const Bitmap white(405, 405, kWhite);
+    const Bitmap small(10, 10, kBlack);
+    Bitmap after(405, 405);
+    for (int n = 2; n <= 100; ++n) {
+        const int covered = 405 / mosaicCellSide(n) * mosaicCellSide(n);
+        for (const auto& [picture, origin] : {std::pair{&white, 0}, std::pair{&small, 500}}) {
+            after.fillRect({0, 0, 405, 405}, kBlack);
+            drawMosaic(*picture, origin, origin, n, after);
+            for (int y = 0; y < covered; ++y)
+                ASSERT_EQ(std::count(after.scanLine(y), after.scanLine(y) + covered, kWhite), covered)
+                    << y << " N=" << n << " origin " << origin;
+        }
+    }
 }
 
 TEST(Mosaic, QuestionSnapshotAtOriginGivesTheSameMosaic)

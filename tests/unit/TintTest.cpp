@@ -7,6 +7,13 @@
 #include <string>
 
 namespace {
+// The two formulas as the tint combo boxes describe them, each step truncating.
+int tintedBySteps(int c, int k)
+{
+    if (k <= 10) return c + ((10 - k) * (255 - c)) / 10;
+    return c - ((k - 10) * c) / 10;
+}
+
 Bitmap tint(const Bitmap& picture, int originX, int originY, TintItems items)
 {
     Bitmap target = resultArea();
@@ -70,4 +77,27 @@ TEST(Tint, MatchesThePixelByPixelFormula)
                     ASSERT_EQ(after.pixel(x, y), expected) << x << "," << y;
                 }
         }
+}
+
+TEST(Tint, EveryComponentWithEveryItem)
+{
+    for (int k = 0; k <= 20; ++k)
+        for (int c = 0; c < 256; ++c) ASSERT_EQ(tintComponent(c, k), tintedBySteps(c, k)) << c << " item " << k;
+
+    // Each row holds every value in every component; each item comes round to every component.
+    Bitmap picture(256, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 256; ++x) picture.setPixel(x, y, rgbColor(x, (x + 85 * y + 1) % 256, (x + 170 * y + 2) % 256));
+    for (int k = 0; k <= 20; ++k) {
+        const TintItems items{k, (k + 7) % 21, (k + 14) % 21};
+        const Bitmap after = tint(picture, 0, 0, items);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const ColorValue p = picture.pixel(x, y);
+                ASSERT_EQ(after.pixel(x, y), rgbColor(tintedBySteps(redOf(p), items.red),
+                                                      tintedBySteps(greenOf(p), items.green),
+                                                      tintedBySteps(blueOf(p), items.blue)))
+                    << x << "," << y << " items " << items.red << " " << items.green << " " << items.blue;
+            }
+    }
 }

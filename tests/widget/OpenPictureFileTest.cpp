@@ -190,3 +190,94 @@ TEST_F(PictureWindow, OversizedBmpHeaderIsRefusedBeforeAllocating)
     }
     EXPECT_FALSE(area->hasPicture());
 }
+
+namespace {
+void put16(QByteArray& bytes, int at, quint16 value)
+{
+    for (int i = 0; i < 2; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+void put32(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A bitmap file of the given header fields, palette and pixel data, written by hand so that the
+// variants Qt's own writer never makes (run-length coded, top-down) can be read back.
+QByteArray bitmapFile(int width, int height, int bitsPerPixel, int compression, const QByteArray& palette,
+                      const QByteArray& pixels)
+{
+    QByteArray bytes(54, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    const int dataOffset = 54 + static_cast<int>(palette.size());
+    put32(bytes, 2, static_cast<quint32>(dataOffset + pixels.size()));
+    put32(bytes, 10, static_cast<quint32>(dataOffset));
+    put32(bytes, 14, 40);
+    put32(bytes, 18, static_cast<quint32>(width));
+    put32(bytes, 22, static_cast<quint32>(height));
+    put16(bytes, 26, 1);
+    put16(bytes, 28, static_cast<quint16>(bitsPerPixel));
+    put32(bytes, 30, static_cast<quint32>(compression));
+    put32(bytes, 34, static_cast<quint32>(pixels.size()));
+    put32(bytes, 46, static_cast<quint32>(palette.size() / 4));
+    return bytes + palette + pixels;
+}
+}  // namespace
+
+// The BMP variants a classroom meets load pixel for pixel; broken ones give their message.
+TEST_F(PictureWindow, BmpVariantsLoadAndBrokenOnesAreRefused)
+{
+    const QByteArray twoColours("\x00\x00\xff\x00\xff\x00\x00\x00", 8);  // red, then blue (B, G, R, 0)
+    // 8-bit palette, bottom-up: the last row in the file is the top row of the picture.
+    const QByteArray palette8 = bitmapFile(2, 2, 8, 0, twoColours, QByteArray("\x00\x01\x00\x00\x01\x00\x00\x00", 8));
+    // Run-length coded: a row of two reds, end of line, a row of two blues, end of picture.
+    const QByteArray rle8 = bitmapFile(2, 2, 8, 1, twoColours, QByteArray("\x02\x00\x00\x00\x02\x01\x00\x01", 8));
+    // 24-bit top-down (a negative height): the first row in the file is the top row.
+    const QByteArray topDown = bitmapFile(2, -2, 24, 0, {},
+                                          QByteArray("\x00\x00\xff\x00\x00\xff\x00\x00\xff\x00\x00\xff\x00\x00\x00\x00", 16));
+
+    struct Loads {
+        const char* name;
+        QByteArray bytes;
+        ColorValue topLeft, topRight, bottomLeft;
+    };
+    const Loads loads[] = {
+        {"palette8.bmp", palette8, rgbColor(0, 0, 255), rgbColor(255, 0, 0), rgbColor(255, 0, 0)},
+        {"rle8.bmp", rle8, rgbColor(0, 0, 255), rgbColor(0, 0, 255), rgbColor(255, 0, 0)},
+        {"topdown.bmp", topDown, rgbColor(255, 0, 0), rgbColor(255, 0, 0), rgbColor(0, 0, 255)},
+    };
+    for (const Loads& c : loads) {
+        QFile file(path(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        SCOPED_TRACE(c.name);
+        try {
+            ASSERT_EQ(open(path(c.name)), PictureOpenResult::Loaded);
+        } catch (const PlatformError& error) {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
+        EXPECT_EQ(area->size(), QSize(2, 2)) << c.name;
+        EXPECT_EQ(area->canvas().pixel(0, 0), c.topLeft) << c.name;
+        EXPECT_EQ(area->canvas().pixel(1, 0), c.topRight) << c.name;
+        EXPECT_EQ(area->canvas().pixel(0, 1), c.bottomLeft) << c.name;
+    }
+
+    const QByteArray whole = bitmapFile(64, 64, 24, 0, {}, QByteArray(64 * 64 * 3, '\x40'));
+    for (const QByteArray& broken : {QByteArray(), whole.left(40), QByteArray("BM") + QByteArray(100, '\xff')}) {
+        QFile file(path("broken.bmp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(broken);
+        file.close();
+        script.thenChooseFile(path("broken.bmp"));
+        try {
+            OpenPictureFile(dialog, *area);
+            ADD_FAILURE() << "a broken bitmap of " << broken.size() << " bytes loaded";
+        } catch (const PlatformError& error) {
+            EXPECT_STREQ(error.what(), "ビットマップイメージが不正です");
+        }
+        EXPECT_EQ(area->size(), QSize(2, 2)) << "the picture before stays";
+    }
+}

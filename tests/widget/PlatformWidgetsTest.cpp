@@ -1,4 +1,5 @@
 #include "platform/ImageArea.h"
+#include "platform/ListBox.h"
 #include "platform/ScrollBox.h"
 #include "platform/UpDown.h"
 
@@ -180,4 +181,41 @@ TEST(ImageArea, PressOnAScaledScreenCountsForThePixelUnderThePointer)
     ASSERT_EQ(presses.size(), 1);
     EXPECT_EQ(presses[0][1].toInt(), 100);
     EXPECT_EQ(presses[0][2].toInt(), 50);
+}
+
+TEST(ListBox, ThePupilsChoiceIsAClickAndTheProgramsIsNot)
+{
+    QWidget window;
+    auto* list = new ListBox(&window);
+    list->addItems({"2", "4", "8"});
+    list->setGeometry(0, 0, 60, 80);
+    window.resize(80, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy chosen(list, &ListBox::chosen);
+    auto clickRow = [list](int row, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(list->item(row)).center());
+    };
+
+    list->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(list->chosenRow(), -1) << "taking the focus chooses nothing";
+    list->setCurrentRow(1);
+    EXPECT_TRUE(chosen.isEmpty()) << "the program's own selection is no click";
+
+    clickRow(2);
+    EXPECT_EQ(chosen.size(), 1);
+    EXPECT_EQ(list->chosenRow(), 2);
+    clickRow(2);
+    EXPECT_EQ(chosen.size(), 2) << "a click on the item already chosen counts too";
+    clickRow(0, Qt::RightButton);
+    EXPECT_EQ(chosen.size(), 2);
+    EXPECT_EQ(list->chosenRow(), 2) << "only the left button chooses";
+
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(chosen.size(), 3);
+    EXPECT_EQ(list->chosenRow(), 1);
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(chosen.size(), 4) << "a key that leaves the choice as it was is no click";
+    EXPECT_EQ(list->chosenRow(), 0);
 }
