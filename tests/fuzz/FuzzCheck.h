@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,6 +42,6 @@ constexpr std::int64_t kLargestFuzzedPixels = 1 << 20;
 
 inline bool isFuzzedSize(std::int64_t width, std::int64_t height)
 {
-    const std::int64_t pixels = width * height;
+    const std::int64_t pixels = std::abs(width) * std::abs(height);  // a top-down bitmap's height is negative
     return pixels <= kLargestFuzzedPixels || pixels > kMaxPicturePixels;
 }

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -218,6 +219,8 @@ void writeBmpSeeds()
         {"32-bit-bitfields.bmp", BmpFile{.bitsPerPixel = 32, .compression = 3, .afterHeader = masks({0xFF0000, 0xFF00, 0xFF}), .pixels = patternRows(w, h, 32)}.bytes()},
         {"os2-core-header.bmp", BmpFile{.headerSize = 12, .pixels = patternRows(w, h, 24)}.bytes()},
         {"top-down.bmp", BmpFile{.height = -h, .pixels = patternRows(w, h, 24)}.bytes()},
+        {"top-down-huge-header.bmp", BmpFile{.width = 12000, .height = -12000}.bytes()},
+        {"smallest-height.bmp", BmpFile{.height = INT32_MIN, .pixels = patternRows(w, 1, 24)}.bytes()},
         {"v4-header.bmp", BmpFile{.headerSize = 108, .bitsPerPixel = 32, .compression = 3, .pixels = patternRows(w, h, 32), .headerMasks = masks({0xFF0000, 0xFF00, 0xFF, 0xFF000000})}.bytes()},
         {"v5-header.bmp", BmpFile{.headerSize = 124, .bitsPerPixel = 24, .pixels = patternRows(w, h, 24)}.bytes()},
         {"pixels-cut-short.bmp", prefix(valid, valid.size() - 30)},
