@@ -8,6 +8,7 @@
 // items can take.
 void readQuestionColorFile(const QString& path, QuestionColorSet& set);
 
-// Writes the set to the file through a temporary file in the same folder, so a failed write
-// leaves the old file whole. A failure throws a PlatformError that names the file and the reason.
+// Writes the set to the file through a temporary file in the same folder, or over the old file
+// when only the file is writable; either way a failed write leaves the old file whole. A failure
+// throws a PlatformError that names the file and the reason.
 void writeQuestionColorFile(const QString& path, const QuestionColorSet& set);

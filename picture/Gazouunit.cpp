@@ -69,8 +69,10 @@ TGazouForm::TGazouForm(QWidget* parent) : PixenForm(parent)
         {ui.KaichouRB, &TGazouForm::KaichouRBClick},
         {ui.IroaiRB, &TGazouForm::IroaiRBClick},
     }};
+    // The handler is captured by copy-initialising it: clang 14, which builds the fuzz targets,
+    // cannot capture a structured binding itself.
     for (const auto& [button, handler] : modeButtons)
-        connectHandler(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+        connectHandler(button, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
             if (checked) (this->*handler)();
         });
     connectHandler(ui.Edit1, &QLineEdit::textChanged, this, &TGazouForm::Edit1Change);

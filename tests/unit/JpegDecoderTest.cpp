@@ -2,6 +2,8 @@
 
 #include "platform/PlatformError.h"
 
+#include "JpegFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,26 +19,7 @@
 #include <jpeglib.h>
 
 namespace {
-using Bytes = std::vector<std::uint8_t>;
-
-// A picture to encode: components samples a pixel, row by row, in the given colour space.
-struct Source {
-    int width;
-    int height;
-    int components;
-    J_COLOR_SPACE space;
-    Bytes samples;
-};
-
-Source pattern(int width, int height, int components, J_COLOR_SPACE space)
-{
-    Source source{width, height, components, space, {}};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            for (int c = 0; c < components; ++c)
-                source.samples.push_back(static_cast<std::uint8_t>((x * 37 + y * 11 + c * 85 + x * y) & 0xFF));
-    return source;
-}
+using namespace jpegfixtures;
 
 // Flat 16 × 16 blocks, one a colour, side by side; flat blocks survive compression almost exactly.
 Source blocks(const std::vector<Bytes>& colours, J_COLOR_SPACE space)
@@ -47,36 +30,6 @@ Source blocks(const std::vector<Bytes>& colours, J_COLOR_SPACE space)
         for (const Bytes& colour : colours)
             for (int x = 0; x < 16; ++x) source.samples.insert(source.samples.end(), colour.begin(), colour.end());
     return source;
-}
-
-Bytes encode(const Source& source, bool progressive = false, int quality = 90, J_COLOR_SPACE stored = JCS_UNKNOWN)
-{
-    jpeg_compress_struct info{};
-    jpeg_error_mgr error{};
-    info.err = jpeg_std_error(&error);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(source.width);
-    info.image_height = static_cast<JDIMENSION>(source.height);
-    info.input_components = source.components;
-    info.in_color_space = source.space;
-    jpeg_set_defaults(&info);
-    if (stored != JCS_UNKNOWN) jpeg_set_colorspace(&info, stored);
-    jpeg_set_quality(&info, quality, TRUE);
-    if (progressive) jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    const std::size_t rowSize = static_cast<std::size_t>(source.width) * source.components;
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(source.samples.data() + info.next_scanline * rowSize);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
 }
 
 // What libjpeg itself decodes with its defaults into plain RGB, as colour values.
@@ -102,8 +55,6 @@ std::vector<ColorValue> libjpegRgb(const Bytes& bytes)
     return pixels;
 }
 
-Bytes prefix(const Bytes& bytes, std::size_t size) { return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)); }
-
 std::string jpegErrorOf(const Bytes& bytes)
 {
     try {
@@ -115,14 +66,6 @@ std::string jpegErrorOf(const Bytes& bytes)
 }
 
 std::string jpegError(int code) { return "JPEG エラー #" + std::to_string(code); }
-
-// Offset of the first marker 0xFF code in a JPEG stream.
-std::size_t markerOffset(const Bytes& bytes, std::uint8_t code)
-{
-    for (std::size_t i = 0; i + 1 < bytes.size(); ++i)
-        if (bytes[i] == 0xFF && bytes[i + 1] == code) return i;
-    return bytes.size();
-}
 
 // A file in the temporary folder, unique to this process and test, removed afterwards.
 class TempPath {
@@ -154,7 +97,7 @@ TEST(JpegDecoder, PixelsAreExactlyWhatLibjpegDecodesIntoRgb)
         {"33x20 progressive grayscale", pattern(33, 20, 1, JCS_GRAYSCALE), true},
     };
     for (const Case& c : cases) {
-        const Bytes bytes = encode(c.source, c.progressive);
+        const Bytes bytes = encode(c.source, {.progressive = c.progressive});
         const Bitmap bitmap = decodeJpeg(bytes);
         ASSERT_EQ(bitmap.width(), c.source.width) << c.name;
         ASSERT_EQ(bitmap.height(), c.source.height) << c.name;
@@ -186,7 +129,7 @@ TEST(JpegDecoder, ColoursComeOutAsEncoded)
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        const Bitmap bitmap = decodeJpeg(encode(blocks(c.colours, c.input), false, 100, c.stored));
+        const Bitmap bitmap = decodeJpeg(encode(blocks(c.colours, c.input), {.quality = 100, .stored = c.stored}));
         for (std::size_t b = 0; b < c.colours.size(); ++b) {
             const ColorValue got = bitmap.pixel(16 * static_cast<int>(b) + 8, 8);
             const ColorValue want = expected[i][b];
@@ -215,7 +158,7 @@ TEST(JpegDecoder, DamagedDataIsDecodedAsFarAsLibjpegGoes)
     corrupt[scan + 41] = 0xD3;
     EXPECT_EQ(decodeJpeg(corrupt).width(), 64);
 
-    const Bytes progressive = encode(pattern(64, 64, 3, JCS_RGB), true);
+    const Bytes progressive = encode(pattern(64, 64, 3, JCS_RGB), {.progressive = true});
     EXPECT_EQ(decodeJpeg(prefix(progressive, progressive.size() - 200)).height(), 64);
 }
 

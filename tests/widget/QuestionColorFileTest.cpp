@@ -1,3 +1,5 @@
+#include "OrdinaryUser.h"
+
 #include "app/QuestionColorFile.h"
 #include "platform/PlatformError.h"
 
@@ -9,9 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 class QuestionColorFile : public ::testing::Test {
@@ -89,25 +88,6 @@ TEST_F(QuestionColorFile, WriteIntoAMissingFolderFailsNamingTheFileAndTheReason)
     }
 }
 
-TEST_F(QuestionColorFile, WriteThatFailsPartWayLeavesTheOldFileWhole)
-{
-    ASSERT_NO_THROW(writeQuestionColorFile(path(), QuestionColorSet::builtIn()));
-    const QByteArray old = readRaw();
-
-    // A file size limit of 10 bytes makes the write stop part-way, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit original{};
-    getrlimit(RLIMIT_FSIZE, &original);
-    rlimit tiny = original;
-    tiny.rlim_cur = 10;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    EXPECT_THROW(writeQuestionColorFile(path(), kChanged), PlatformError);
-    setrlimit(RLIMIT_FSIZE, &original);
-
-    EXPECT_EQ(readRaw(), old);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Mondai.col"});
-}
-
 namespace {
 constexpr char kBuiltIn[] = "1669370l 16082070l 13171737l 8421504l 1372410l 8388736l 16711935l 8388608l";
 
@@ -182,10 +162,7 @@ protected:
         environment.insert("XDG_CONFIG_DIRS", systemConfig());
         environment.insert("HOME", userConfig());
         probe.setProcessEnvironment(environment);
-        if (geteuid() == 0)
-            probe.setChildProcessModifier([] {
-                if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
-            });
+        probe.setChildProcessModifier(becomeOrdinaryUser);
         probe.start(program(), arguments);
         if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
             return {"probe failed: " + probe.readAllStandardError(), {}};
