@@ -1,6 +1,15 @@
 #include "picture/GreyLevels.h"
 
 #include "picture/VisibleSquare.h"
+#include "picture/WideVectors.h"
+
+namespace {
+PIXEN_WIDE_VECTORS
+void maskRow(const ColorValue* __restrict in, ColorValue* __restrict out, int width, ColorValue mask)
+{
+    for (int x = 0; x < width; ++x) out[x] = in[x] & mask;
+}
+}  // namespace
 
 int greyLevelStep(int itemIndex)
 {
@@ -16,5 +25,6 @@ void drawGreyLevels(const Bitmap& picture, int originX, int originY, int itemInd
     // The step is a power of two, so (c div step) × step clears the low bits of each component;
     // the mask also drops the high byte of pixels read beyond the picture.
     const ColorValue mask = static_cast<ColorValue>(256 - step) * 0x010101;
-    convertVisibleSquare(picture, originX, originY, target, [mask](ColorValue p) { return p & mask; });
+    convertVisibleRows(picture, originX, originY, target,
+                       [mask](const ColorValue* in, ColorValue* out, int width) { maskRow(in, out, width, mask); });
 }

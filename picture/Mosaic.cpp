@@ -2,26 +2,13 @@
 
 #include "picture/ExactDivision.h"
 #include "picture/VisibleSquare.h"
+#include "picture/WideVectors.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace {
-// Four pixels, or four columns' sums: a GCC vector, which the compiler turns into SSE2
-// instructions on x86-64 and into whatever the target offers elsewhere.
-using FourLanes = std::uint32_t __attribute__((vector_size(16)));
-
-FourLanes loadFour(const std::uint32_t* from)
-{
-    FourLanes lanes;
-    std::memcpy(&lanes, from, sizeof lanes);
-    return lanes;
-}
-
-void storeFour(std::uint32_t* to, FourLanes lanes) { std::memcpy(to, &lanes, sizeof lanes); }
-
 // The sums down each column of one band of cells, two components to a word: evenBytes adds up
 // p & 0x00FF00FF, red in the low half and blue in the high half, and whole adds up p itself
 // modulo 2^32, so that green is ((whole − evenBytes) >> 8) & 0xFFFF; the high bytes of pixels
@@ -36,21 +23,23 @@ struct ColumnSums {
     std::array<std::uint32_t, kVisibleSide> whole;
 };
 
-// Adds two rows to the column sums over columns 0 … width − 1, four columns at a time.
-void addRows(const ColorValue* first, const ColorValue* second, ColumnSums& sums, int width)
+constexpr int kRowsAtOnce = 4;
+using RowGroup = std::array<const ColorValue*, kRowsAtOnce>;
+
+// Adds four rows to the column sums over columns 0 … width − 1, as a plain loop the compiler
+// turns into vector additions of each level's width; four at once halve the sums' traffic.
+PIXEN_WIDE_VECTORS
+void addRows(const RowGroup& rows, ColumnSums& sums, int width)
 {
-    std::uint32_t* evenBytes = sums.evenBytes.data();
-    std::uint32_t* whole = sums.whole.data();
-    int x = 0;
-    for (; x + 4 <= width; x += 4) {
-        const auto a = loadFour(first + x);
-        const auto b = loadFour(second + x);
-        storeFour(evenBytes + x, loadFour(evenBytes + x) + (a & kEvenBytes) + (b & kEvenBytes));
-        storeFour(whole + x, loadFour(whole + x) + a + b);
-    }
-    for (; x < width; ++x) {
-        evenBytes[x] += (first[x] & kEvenBytes) + (second[x] & kEvenBytes);
-        whole[x] += first[x] + second[x];
+    const ColorValue* __restrict a = rows[0];
+    const ColorValue* __restrict b = rows[1];
+    const ColorValue* __restrict c = rows[2];
+    const ColorValue* __restrict d = rows[3];
+    std::uint32_t* __restrict evenBytes = sums.evenBytes.data();
+    std::uint32_t* __restrict whole = sums.whole.data();
+    for (int x = 0; x < width; ++x) {
+        evenBytes[x] += ((a[x] & kEvenBytes) + (b[x] & kEvenBytes)) + ((c[x] & kEvenBytes) + (d[x] & kEvenBytes));
+        whole[x] += (a[x] + b[x]) + (c[x] + d[x]);
     }
 }
 
@@ -87,9 +76,8 @@ void drawMosaic(const Bitmap& picture, int originX, int originY, int cellsAsked,
     if (written.isEmpty()) return;
 
     const ExactDivision byArea(static_cast<std::uint32_t>(side * side));
-    static const VisibleRow kNoRow{};  // adds nothing, pairing the last row of an odd band
-    VisibleRow firstSpare;
-    VisibleRow secondSpare;
+    static const VisibleRow kNoRow{};  // adds nothing, filling the last group of a band
+    std::array<VisibleRow, kRowsAtOnce> spares;
     ColumnSums sums;
     std::array<ColorValue, kVisibleSide> bandLine;
     // Cells never overlap, so the cells are summed and written one band (a row of cells) at a time.
@@ -97,10 +85,11 @@ void drawMosaic(const Bitmap& picture, int originX, int originY, int cellsAsked,
         const int bandEnd = bandTop + side;
         sums.evenBytes.fill(0);
         sums.whole.fill(0);
-        for (int y = bandTop; y < bandEnd; y += 2) {
-            const ColorValue* second =
-                y + 1 < bandEnd ? visibleRow(picture, originX, originY, y + 1, secondSpare) : kNoRow.data();
-            addRows(visibleRow(picture, originX, originY, y, firstSpare), second, sums, covered);
+        for (int y = bandTop; y < bandEnd; y += kRowsAtOnce) {
+            RowGroup rows;
+            for (int i = 0; i < kRowsAtOnce; ++i)
+                rows[i] = y + i < bandEnd ? visibleRow(picture, originX, originY, y + i, spares[i]) : kNoRow.data();
+            addRows(rows, sums, covered);
         }
         for (int first = 0; first < covered; first += side)
             std::fill_n(bandLine.begin() + first, side, cellAverage(sums, first, side, byArea));

@@ -1,13 +1,13 @@
 #include "picture/Tint.h"
 
 #include "picture/VisibleSquare.h"
+#include "picture/WideVectors.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 // Both directions of item k as one formula, c′ = (scale × c + offset) div 10, which takes the
@@ -39,32 +39,44 @@ ColorValue tintedPixel(ColorValue p, const TintLines& lines)
     return rgbColor(tinted(redOf(p), lines.red), tinted(greenOf(p), lines.green), tinted(blueOf(p), lines.blue));
 }
 
+// Sixteen pixels at a time as 64 bytes, each with the scale and offset of its component; the
+// high byte gets scale and offset 0 and so comes out 0. n div 10 is (n × 6554) >> 16 for every
+// n below 16384: 6554 / 65536 exceeds 1/10 by 1/163840, which adds less than 1/10 to n / 10,
+// and n / 10 lies at least 1/10 below the next whole number. Written as plain loops over
+// 16-bit numbers, which the compiler turns into vector multiplications of each level's width.
+constexpr int kBlockPixels = 16;
+constexpr int kBlockBytes = kBlockPixels * 4;
+
+struct TintBlock {
+    explicit TintBlock(const TintLines& lines)
+    {
+        for (int i = 0; i < kBlockBytes; i += 4) {
+            scale[i] = static_cast<std::uint16_t>(lines.red.scale);
+            scale[i + 1] = static_cast<std::uint16_t>(lines.green.scale);
+            scale[i + 2] = static_cast<std::uint16_t>(lines.blue.scale);
+            offset[i] = static_cast<std::uint16_t>(lines.red.offset);
+            offset[i + 1] = static_cast<std::uint16_t>(lines.green.offset);
+            offset[i + 2] = static_cast<std::uint16_t>(lines.blue.offset);
+        }
+    }
+    std::array<std::uint16_t, kBlockBytes> scale{};
+    std::array<std::uint16_t, kBlockBytes> offset{};
+};
+
+PIXEN_WIDE_VECTORS
 void tintRow(const ColorValue* in, ColorValue* out, int width, const TintLines& lines)
 {
+    const TintBlock block(lines);
     int x = 0;
-#if defined(__SSE2__)
-    // Four pixels at a time, each component widened to a 16-bit lane. The high byte gets scale
-    // and offset 0 and so comes out 0. n div 10 is the high half of n × 6554 for every n below
-    // 16384: 6554 / 65536 exceeds 1/10 by 1/163840, which adds less than 1/10 to n / 10, and
-    // n / 10 lies at least 1/10 below the next whole number.
-    const auto lanes = [](int red, int green, int blue) {
-        return _mm_setr_epi16(static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue), 0,
-                              static_cast<short>(red), static_cast<short>(green), static_cast<short>(blue), 0);
-    };
-    const __m128i scale = lanes(lines.red.scale, lines.green.scale, lines.blue.scale);
-    const __m128i offset = lanes(lines.red.offset, lines.green.offset, lines.blue.offset);
-    const __m128i tenth = _mm_set1_epi16(6554);
-    const __m128i zero = _mm_setzero_si128();
-    const auto tint = [&](__m128i components) {
-        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(components, scale), offset), tenth);
-    };
-    for (; x + 4 <= width; x += 4) {
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-        const __m128i result =
-            _mm_packus_epi16(tint(_mm_unpacklo_epi8(pixels, zero)), tint(_mm_unpackhi_epi8(pixels, zero)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), result);
+    for (; x + kBlockPixels <= width; x += kBlockPixels) {
+        std::array<std::uint8_t, kBlockBytes> bytes;
+        std::memcpy(bytes.data(), in + x, kBlockBytes);
+        for (int i = 0; i < kBlockBytes; ++i) {
+            const auto n = static_cast<std::uint16_t>(block.scale[i] * bytes[i] + block.offset[i]);
+            bytes[i] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(n) * 6554) >> 16);
+        }
+        std::memcpy(out + x, bytes.data(), kBlockBytes);
     }
-#endif
     for (; x < width; ++x) out[x] = tintedPixel(in[x], lines);
 }
 }  // namespace
