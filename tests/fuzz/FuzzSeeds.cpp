@@ -3,6 +3,7 @@
 // build. libFuzzer starts its campaigns from them and the regression run replays them.
 //   build/tests/fuzz/fuzz_seeds tests/fuzz
 #include "JpegFixtures.h"
+#include "LittleEndianBytes.h"
 
 #include "icon/IconCanvas.h"
 #include "icon/IconFileWriter.h"
@@ -18,7 +19,6 @@
 #include <vector>
 
 namespace {
-using Bytes = std::vector<std::uint8_t>;
 using namespace jpegfixtures;
 
 std::filesystem::path corpusFolder;
@@ -34,23 +34,6 @@ void writeSeed(const std::string& target, const std::string& name, const Bytes& 
 void writeTextSeeds(const std::string& target, const std::vector<std::pair<std::string, std::string>>& texts)
 {
     for (const auto& [name, text] : texts) writeSeed(target, name, Bytes(text.begin(), text.end()));
-}
-
-void put16(Bytes& bytes, std::uint32_t value)
-{
-    bytes.push_back(value & 0xFF);
-    bytes.push_back((value >> 8) & 0xFF);
-}
-
-void put32(Bytes& bytes, std::uint32_t value)
-{
-    put16(bytes, value & 0xFFFF);
-    put16(bytes, value >> 16);
-}
-
-void patch32(Bytes& bytes, std::size_t at, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) bytes.at(at + i) = (value >> (8 * i)) & 0xFF;
 }
 
 Bytes concat(Bytes bytes, const Bytes& more)

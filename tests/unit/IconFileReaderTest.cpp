@@ -1,3 +1,5 @@
+#include "LittleEndianBytes.h"
+
 #include "icon/IconCanvas.h"
 #include "icon/IconFileReader.h"
 #include "icon/IconFileWriter.h"
@@ -13,32 +15,14 @@
 #include <vector>
 
 namespace {
-using Bytes = std::vector<std::uint8_t>;
 
 const std::string kReadError = "ストリームからの読み込みエラー";
 const std::string kInvalidIcon = "アイコンイメージが不正です";
-
-void put16(Bytes& bytes, std::uint32_t value)
-{
-    bytes.push_back(value & 0xFF);
-    bytes.push_back((value >> 8) & 0xFF);
-}
-
-void put32(Bytes& bytes, std::uint32_t value)
-{
-    put16(bytes, value & 0xFFFF);
-    put16(bytes, value >> 16);
-}
 
 void putColor(Bytes& bytes, ColorValue color)
 {
     for (int channel : {blueOf(color), greenOf(color), redOf(color), 0})
         bytes.push_back(static_cast<std::uint8_t>(channel));
-}
-
-void patch32(Bytes& bytes, std::size_t at, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) bytes.at(at + i) = (value >> (8 * i)) & 0xFF;
 }
 
 ColorValue tableColor(int i) { return rgbColor((i * 53) & 0xFF, (i * 101 + 7) & 0xFF, (i * 29 + 200) & 0xFF); }
