@@ -17,16 +17,19 @@ int ListBox::chosenRow() const
 // Only the left button chooses; the others leave the choice as it is.
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) QListWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    leftPressedOnItem_ = itemAt(event->position().toPoint()) != nullptr;
+    QListWidget::mousePressEvent(event);
 }
 
 // The release, not the press, chooses: dragging over the list moves the selection, and the item
-// under the pointer when the button comes up is the one chosen.
+// selected when the button comes up is the one chosen, wherever the pointer then is.
 void ListBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QListWidget::mouseReleaseEvent(event);
-    const QListWidgetItem* item = itemAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && item && item->isSelected()) emit chosen();
+    if (event->button() != Qt::LeftButton || !leftPressedOnItem_) return;
+    leftPressedOnItem_ = false;
+    if (chosenRow() >= 0) emit chosen();
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event)
@@ -39,8 +42,8 @@ void ListBox::keyPressEvent(QKeyEvent* event)
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
+    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
-        return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) return QItemSelectionModel::ClearAndSelect;
     return command;
 }

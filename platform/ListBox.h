@@ -22,4 +22,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
+
+private:
+    bool leftPressedOnItem_ = false;
 };

@@ -215,11 +215,18 @@ TEST(ListBox, ThePupilsChoiceIsAClickAndTheProgramsIsNot)
     EXPECT_EQ(chosen.size(), 3);
     QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(list->chosenRow(), 2) << "nor does Ctrl with Space";
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(list->viewport()->width() - 1, -5));
+    EXPECT_EQ(list->chosenRow(), 1);
+    EXPECT_EQ(chosen.size(), 4) << "an item pressed is chosen wherever the button comes up";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(2, list->viewport()->height() - 2));
+    EXPECT_EQ(list->chosenRow(), 1);
+    EXPECT_EQ(chosen.size(), 4) << "a click beside the items chooses nothing";
     chosen.clear();
 
-    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(chosen.size(), 1);
-    EXPECT_EQ(list->chosenRow(), 1);
+    EXPECT_EQ(list->chosenRow(), 2);
     QTest::keyClick(list, Qt::Key_Home);
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(chosen.size(), 2) << "a key that leaves the choice as it was is no click";
