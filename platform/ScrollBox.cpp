@@ -1,5 +1,6 @@
 #include "platform/ScrollBox.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScrollBar>
 
@@ -44,6 +45,12 @@ void ScrollBox::fitContent()
         if (control && !control->isHidden()) covered |= control->geometry();
     }
     content->resize(covered.isEmpty() ? QSize(0, 0) : QSize(covered.right() + 1, covered.bottom() + 1));
+    // The scroll area shows or hides its bars only in a queued call, and until then it takes its
+    // ranges from the viewport as it was: content shown again after being hidden would have its
+    // far positions cut short by a bar's width. Laying the box out now makes the bars and their
+    // ranges final before anyone sets a position.
+    QEvent layoutRequest(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &layoutRequest);
 }
 
 int ScrollBox::horizontalPosition() const { return horizontalScrollBar()->value(); }

@@ -3,7 +3,8 @@
 
 // A scroll box: its content is every control placed in it, and it scrolls over the rectangle
 // that the visible ones cover. While nothing in it is visible there is nothing to scroll, so
-// both scroll positions read 0.
+// both scroll positions read 0. The bars follow the content at once, so a position set right
+// after the content changes is kept whenever it is valid for the new content.
 class ScrollBox : public QScrollArea {
     Q_OBJECT
 public:

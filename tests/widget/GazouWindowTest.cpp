@@ -324,6 +324,60 @@ TEST_F(GazouWindow, QuestionModeRoundTripKeepsTheScrolledSquare)
     expectImage2(mosaicOver(refined, picture, 120, 80, 12), "N = 12 from the picture shown again");
 }
 
+// "戻る" brings the picture back exactly where it stood, even at the far corner, where the scroll
+// bars that come back with it decide the furthest position; the mosaic then reads the square
+// that was snapshotted. The 400-pixel-wide picture needs its horizontal bar only because the
+// vertical one narrows the view.
+TEST_F(GazouWindow, ReturnFromAQuestionRestoresTheScrollPositionExactly)
+{
+    constexpr int far = -1;  // the furthest position the bar allows with the picture shown
+    struct Case {
+        QSize picture;
+        int h;
+        int v;
+    };
+    const Case cases[] = {
+        {{1000, 800}, far, far},
+        {{1000, 800}, 300, 200},
+        {{1000, 800}, 0, 0},
+        {{400, 1000}, far, far},
+    };
+    click(ui().MozaikuRB);
+    for (const Case& c : cases) {
+        const Bitmap picture = patterned(c.picture.width(), c.picture.height());
+        open(picture);
+        const int h = c.h == far ? ui().ScrollBox1->horizontalScrollBar()->maximum() : c.h;
+        const int v = c.v == far ? ui().ScrollBox1->verticalScrollBar()->maximum() : c.v;
+        SCOPED_TRACE(std::to_string(c.picture.width()) + "x" + std::to_string(c.picture.height()) + " at (" +
+                     std::to_string(h) + ", " + std::to_string(v) + ")");
+        scrollTo(h, v);
+        QCoreApplication::processEvents();
+
+        click(ui().ShutudaiB);
+        ASSERT_TRUE(ui().Image1->isHidden());
+        const Bitmap& snapshot = ui().Image3->canvas();
+        const auto snapshotDifference = firstDifference(snapshot, [&](int x, int y) {
+            // Where the square reaches beyond the picture the snapshot holds whatever the copy left.
+            const bool inside = h + x < picture.width() && v + y < picture.height();
+            return inside ? picture.pixel(h + x, v + y) : snapshot.pixel(x, y);
+        });
+        EXPECT_FALSE(snapshotDifference) << "snapshot: " << where(snapshotDifference);
+        QCoreApplication::processEvents();  // the scroll box settles with nothing to scroll
+
+        click(ui().ShutudaiB);
+        EXPECT_EQ(ui().ScrollBox1->horizontalPosition(), h);
+        EXPECT_EQ(ui().ScrollBox1->verticalPosition(), v);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui().ScrollBox1->horizontalPosition(), h) << "once the scroll box has settled";
+        EXPECT_EQ(ui().ScrollBox1->verticalPosition(), v) << "once the scroll box has settled";
+        EXPECT_EQ(ui().Image1->mapTo(ui().ScrollBox1->viewport(), QPoint(h, v)), QPoint(0, 0))
+            << "the snapshotted square starts at the top left of the view";
+        const Bitmap before = ui().Image2->canvas();
+        QTest::mouseClick(ui().UpDown1->upButton(), Qt::LeftButton);
+        expectImage2(mosaicOver(before, picture, h, v, ui().UpDown1->position()), "the mosaic of the square shown");
+    }
+}
+
 // Another mode chosen during a question leaves the picture hidden until the button is pressed;
 // back in "解像度" the next press takes a new snapshot instead of returning.
 TEST_F(GazouWindow, AnotherModeDuringAQuestionLeavesThePictureHidden)

@@ -5,12 +5,15 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 TEST(ImageArea, BlankUntilFirstUseThenAWhiteBitmapOfItsSize)
 {
@@ -164,6 +167,51 @@ TEST(ScrollBox, PositionsReadZeroWhileItsContentIsHidden)
     EXPECT_EQ(box->horizontalPosition(), 120);
     picture->resize(50, 50);
     EXPECT_EQ(box->horizontalPosition(), 0) << "a picture that fits has nothing to scroll";
+}
+
+// Content shown again brings its scroll bars back at once: the furthest positions, which the bars
+// make possible, are taken right away and kept once the box has settled.
+TEST(ScrollBox, FarPositionsAreKeptRightAfterTheContentIsShownAgain)
+{
+    struct Case {
+        QSize content;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{400, 300}, "both bars needed on their own"},
+        {{95, 300}, "the vertical bar narrows the view so much that the horizontal one is needed too"},
+        {{400, 40}, "a horizontal bar only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        auto* box = new ScrollBox(&window);
+        box->setGeometry(0, 0, 100, 100);
+        auto* content = new QWidget;
+        auto* picture = new ImageArea(content);
+        picture->setGeometry(0, 0, c.content.width(), c.content.height());
+        box->setWidget(content);
+        box->watchContent();
+        window.resize(120, 120);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        const int h = box->horizontalScrollBar()->maximum();
+        const int v = box->verticalScrollBar()->maximum();
+        ASSERT_EQ(h, c.content.width() - box->viewport()->width());
+        ASSERT_EQ(v, std::max(0, c.content.height() - box->viewport()->height()));
+
+        picture->hide();
+        QCoreApplication::processEvents();
+        picture->show();
+        box->setHorizontalPosition(h);
+        box->setVerticalPosition(v);
+        EXPECT_EQ(box->horizontalPosition(), h);
+        EXPECT_EQ(box->verticalPosition(), v);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->horizontalPosition(), h);
+        EXPECT_EQ(box->verticalPosition(), v);
+    }
 }
 
 // On a screen scaled by 2, Qt hands a widget its position rounded to whole logical pixels, while
