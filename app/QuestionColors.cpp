@@ -46,7 +46,14 @@ void LoadQuestionColors()
     const QStringList places = questionFilePlaces();
     const auto written = std::find_if(places.begin(), places.end(), canWrite);
     questionFilePath = written != places.end() ? *written : places.front();
-    const auto found = std::find_if(places.begin(), places.end(), [](const QString& path) { return QFileInfo(path).isFile(); });
+    // The file "ＯＫ" writes comes first, so that what the teacher saved is what the next start
+    // reads, even where a file the pupil may not write lies in an earlier place.
+    const auto isFile = [](const QString& path) { return QFileInfo(path).isFile(); };
+    if (isFile(questionFilePath)) {
+        readQuestionColorFile(questionFilePath, questionColors);
+        return;
+    }
+    const auto found = std::find_if(places.begin(), places.end(), isFile);
     if (found != places.end()) readQuestionColorFile(*found, questionColors);
 }
 

@@ -18,7 +18,8 @@ extern QString questionFilePath;
 // every pupil's PC.
 QStringList questionFilePlaces();
 
-// Built-in colours, then the first file of questionFilePlaces() that exists read over them.
+// Built-in colours, then read over them the file at questionFilePath when it exists, else the
+// first file of questionFilePlaces() that exists.
 void LoadQuestionColors();
 // Writes the set to questionFilePath, making its folder when needed. A failure leaves the old
 // file, keeps the set as it is for the rest of the run and throws a PlatformError that names the

@@ -1,12 +1,12 @@
 #include "icon/IconFileIo.h"
 
 #include "app/PictureFileErrors.h"
+#include "platform/FileReplacement.h"
 #include "platform/PlatformError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 std::string shownPath(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
@@ -27,13 +27,10 @@ std::vector<std::uint8_t> readIconFile(const QString& path)
 
 void writeIconFile(const QString& path, std::span<const std::uint8_t> bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw PlatformError("ファイル " + shownPath(path) + " を作成できません");
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        file.cancelWriting();
+    try {
+        replaceFileContent(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    } catch (const FileReplacementFailure& failure) {
+        if (!failure.opened) throw PlatformError("ファイル " + shownPath(path) + " を作成できません");
         throw PlatformError("ストリームへの書き込みエラー");
     }
-    if (!file.commit()) throw PlatformError("ストリームへの書き込みエラー");
 }

@@ -14,9 +14,8 @@ constexpr qint64 kLargestIconFileBytes = 16 << 20;
 // - "アイコンイメージが不正です" when it is larger than kLargestIconFileBytes.
 std::vector<std::uint8_t> readIconFile(const QString& path);
 
-// Writes bytes as the file at path, replacing any file of that name. The bytes go to a
-// temporary file beside it that then takes the name, so a failed write leaves the old file
-// whole. Throws PlatformError:
-// - "ファイル <path> を作成できません" when no file can be created there;
+// Writes bytes as the file at path, replacing any file of that name, so that a failed write
+// leaves the old file whole (replaceFileContent). Throws PlatformError:
+// - "ファイル <path> を作成できません" when no file can be created or opened for writing there;
 // - "ストリームへの書き込みエラー" when writing stops part-way.
 void writeIconFile(const QString& path, std::span<const std::uint8_t> bytes);

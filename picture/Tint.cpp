@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstring>
 
-
 namespace {
 // Both directions of item k as one formula, c′ = (scale × c + offset) div 10, which takes the
 // same steps for the whole numbers c is: lightening, c + ((10 − k)(255 − c)) div 10 is
@@ -34,11 +33,6 @@ struct TintLines {
     TintLine blue;
 };
 
-ColorValue tintedPixel(ColorValue p, const TintLines& lines)
-{
-    return rgbColor(tinted(redOf(p), lines.red), tinted(greenOf(p), lines.green), tinted(blueOf(p), lines.blue));
-}
-
 // Sixteen pixels at a time as 64 bytes, each with the scale and offset of its component; the
 // high byte gets scale and offset 0 and so comes out 0. n div 10 is (n × 6554) >> 16 for every
 // n below 16384: 6554 / 65536 exceeds 1/10 by 1/163840, which adds less than 1/10 to n / 10,
@@ -63,21 +57,33 @@ struct TintBlock {
     std::array<std::uint16_t, kBlockBytes> offset{};
 };
 
-PIXEN_WIDE_VECTORS
-void tintRow(const ColorValue* in, ColorValue* out, int width, const TintLines& lines)
+// Tints the pixels of one block in place.
+void tintBlock(std::array<std::uint8_t, kBlockBytes>& bytes, const TintBlock& block)
 {
-    const TintBlock block(lines);
+    for (int i = 0; i < kBlockBytes; ++i) {
+        const auto n = static_cast<std::uint16_t>(block.scale[i] * bytes[i] + block.offset[i]);
+        bytes[i] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(n) * 6554) >> 16);
+    }
+}
+
+// The row in whole blocks; the few pixels after the last whole block go through one block of
+// their own, so that no pixel takes a slower path.
+PIXEN_WIDE_VECTORS
+void tintRow(const ColorValue* in, ColorValue* out, int width, const TintBlock& block)
+{
+    std::array<std::uint8_t, kBlockBytes> bytes;
     int x = 0;
     for (; x + kBlockPixels <= width; x += kBlockPixels) {
-        std::array<std::uint8_t, kBlockBytes> bytes;
         std::memcpy(bytes.data(), in + x, kBlockBytes);
-        for (int i = 0; i < kBlockBytes; ++i) {
-            const auto n = static_cast<std::uint16_t>(block.scale[i] * bytes[i] + block.offset[i]);
-            bytes[i] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(n) * 6554) >> 16);
-        }
+        tintBlock(bytes, block);
         std::memcpy(out + x, bytes.data(), kBlockBytes);
     }
-    for (; x < width; ++x) out[x] = tintedPixel(in[x], lines);
+    if (x == width) return;
+    const std::size_t rest = static_cast<std::size_t>(width - x) * sizeof(ColorValue);
+    bytes.fill(0);
+    std::memcpy(bytes.data(), in + x, rest);
+    tintBlock(bytes, block);
+    std::memcpy(out + x, bytes.data(), rest);
 }
 }  // namespace
 
@@ -91,7 +97,7 @@ int tintComponent(int c, int itemIndex) { return tinted(c, tintLine(itemIndex));
 
 void drawTint(const Bitmap& picture, int originX, int originY, TintItems items, Bitmap& target)
 {
-    const TintLines lines{tintLine(items.red), tintLine(items.green), tintLine(items.blue)};
+    const TintBlock block({tintLine(items.red), tintLine(items.green), tintLine(items.blue)});
     convertVisibleRows(picture, originX, originY, target,
-                       [&lines](const ColorValue* in, ColorValue* out, int width) { tintRow(in, out, width, lines); });
+                       [&block](const ColorValue* in, ColorValue* out, int width) { tintRow(in, out, width, block); });
 }

@@ -36,3 +36,11 @@ void ListBox::keyPressEvent(QKeyEvent* event)
     const int after = chosenRow();
     if (after >= 0 && after != before) emit chosen();
 }
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+    return command;
+}

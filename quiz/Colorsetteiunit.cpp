@@ -5,8 +5,6 @@
 #include "platform/Handler.h"
 #include "quiz/ColorBars.h"
 
-#include <QSignalBlocker>
-
 #include <array>
 
 TColorSetteiForm* ColorSetteiForm = nullptr;
@@ -52,8 +50,7 @@ TColorSetteiForm::TColorSetteiForm(QWidget* parent) : PixenForm(parent)
         connectHandler(swatch(entry), &ImageArea::clicked, this, [this, entry] { SwatchClick(entry); });
     connectHandler(ui.Image12, &ImageArea::clicked, this, [this] { SwatchClick(8); });
     // A new selection by mouse or keyboard, and a click on the item already selected.
-    connectHandler(ui.ListBox1, &QListWidget::itemSelectionChanged, this, &TColorSetteiForm::ListBox1Click);
-    connectHandler(ui.ListBox1, &QListWidget::itemClicked, this, &TColorSetteiForm::ListBox1Click);
+    connectHandler(ui.ListBox1, &ListBox::chosen, this, &TColorSetteiForm::ListBox1Click);
     // The up-downs were bound to their boxes above, so a box's new text reaches its up-down
     // before the redraw reads the amounts.
     for (int primary = 1; primary <= 3; ++primary) {
@@ -76,13 +73,11 @@ void TColorSetteiForm::FormShow()
 
 int TColorSetteiForm::selectedEntry() const
 {
-    const QList<QListWidgetItem*> selected = ui.ListBox1->selectedItems();
-    return selected.isEmpty() ? 0 : ui.ListBox1->row(selected.first()) + 1;
+    return ui.ListBox1->chosenRow() + 1;
 }
 
 void TColorSetteiForm::selectEntry(int entry)
 {
-    const QSignalBlocker noClick(ui.ListBox1);
     ui.ListBox1->setCurrentRow(entry - 1);
 }
 

@@ -158,8 +158,9 @@ TEST(IconFileName, ExtensionOfTheLastComponentIsReplaced)
         {"a.b/face", "a.b/face.ico"},
         {"/home/pupil/a.b/face.BMP", "/home/pupil/a.b/face.ico"},
         {"face.", "face.ico"},
-        {".hidden", ".hidden.ico"},
+        {".hidden", ".ico"},
         {"pics/.hidden.png", "pics/.hidden.ico"},
+        {"...", "...ico"},
         {"pics/", "pics/.ico"},
     };
     for (const auto& [chosen, saved] : cases) EXPECT_EQ(iconFileName(chosen), saved) << chosen;

@@ -37,13 +37,13 @@ QStringList filesIn(const QString& folder)
 
 // A writer and the file it replaces, with the message it must show. The Mondai.col writer names
 // the file and the system's reason, not Qt's "Unknown error" of a short write. The icon writer
-// names the file when it cannot create it, but says only "ストリームへの書き込みエラー" when
-// writing stops, as that message has always read.
+// names the file when it cannot create or open it, but says only "ストリームへの書き込みエラー"
+// when writing stops, as that message has always read.
 struct Writer {
     const char* probeArgument;
     QString fileName;
     QByteArray oldContent;
-    QString (*expectedMessage)(const QString& path, bool created);
+    QString (*expectedMessage)(const QString& path, bool opened);
 };
 
 QString exactly(const QString& message) { return '^' + QRegularExpression::escape(message) + '$'; }
@@ -60,8 +60,8 @@ const Writer kWriters[] = {
          const std::vector<std::uint8_t> bytes = encodeIconFile(Bitmap(kIconSide, kIconSide, rgbColor(0, 0, 255)));
          return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
      }(),
-     [](const QString& path, bool created) {
-         return exactly(created ? "ストリームへの書き込みエラー" : "ファイル " + path + " を作成できません");
+     [](const QString& path, bool opened) {
+         return exactly(opened ? "ストリームへの書き込みエラー" : "ファイル " + path + " を作成できません");
      }},
 };
 
@@ -185,10 +185,35 @@ TEST(InterruptedWrite, OldFileStaysWholeAndTheErrorSaysWhatFailed)
 
             const Outcome outcome = runWriter(writer, path, cut.fileSizeLimit, command);
             EXPECT_EQ(outcome.exitCode, 1) << name;
-            EXPECT_TRUE(QRegularExpression(writer.expectedMessage(path, cut.folderWritable)).match(outcome.message).hasMatch())
+            EXPECT_TRUE(QRegularExpression(writer.expectedMessage(path, cut.folderWritable || cut.fileWritable)).match(outcome.message).hasMatch())
                 << name << ": " << outcome.message.toStdString();
             EXPECT_EQ(contentOf(QDir(folder).filePath(writer.fileName)), writer.oldContent) << name;
             EXPECT_EQ(filesIn(folder), filesBefore) << name;
             QFile::setPermissions(mountPoint, kOpen | QFile::WriteOwner);
         }
+}
+
+// A classroom may give a pupil a file but not its folder, where no temporary file can go: both
+// writers then write the file in place.
+TEST(InterruptedWrite, AWritableFileInAFolderThatIsNotIsStillReplaced)
+{
+    constexpr auto kOpen = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    for (const Writer& writer : kWriters) {
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(writer.fileName);
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(writer.oldContent + writer.oldContent) > 0);
+        }
+        QFile::setPermissions(path, kOpen | QFile::WriteOwner | QFile::WriteOther);
+        QFile::setPermissions(scratch.path(), kOpen);
+
+        const Outcome outcome = runWriter(writer, path, RLIM_INFINITY, {});
+        EXPECT_EQ(outcome.exitCode, 0) << writer.probeArgument << ": " << outcome.message.toStdString();
+        const QByteArray saved = contentOf(path);
+        EXPECT_NE(saved, writer.oldContent + writer.oldContent) << writer.probeArgument;
+        EXPECT_LT(saved.size(), 2 * writer.oldContent.size()) << writer.probeArgument << ": the old tail is cut off";
+        EXPECT_EQ(filesIn(scratch.path()), QStringList{writer.fileName}) << writer.probeArgument;
+        QFile::setPermissions(scratch.path(), kOpen | QFile::WriteOwner);
+    }
 }

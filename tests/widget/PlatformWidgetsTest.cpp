@@ -193,8 +193,8 @@ TEST(ListBox, ThePupilsChoiceIsAClickAndTheProgramsIsNot)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QSignalSpy chosen(list, &ListBox::chosen);
-    auto clickRow = [list](int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(list->item(row)).center());
+    auto clickRow = [list](int row, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {}) {
+        QTest::mouseClick(list->viewport(), button, keys, list->visualItemRect(list->item(row)).center());
     };
 
     list->setFocus(Qt::TabFocusReason);
@@ -210,12 +210,18 @@ TEST(ListBox, ThePupilsChoiceIsAClickAndTheProgramsIsNot)
     clickRow(0, Qt::RightButton);
     EXPECT_EQ(chosen.size(), 2);
     EXPECT_EQ(list->chosenRow(), 2) << "only the left button chooses";
+    clickRow(2, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(list->chosenRow(), 2) << "Ctrl with a click does not take the choice away";
+    EXPECT_EQ(chosen.size(), 3);
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list->chosenRow(), 2) << "nor does Ctrl with Space";
+    chosen.clear();
 
     QTest::keyClick(list, Qt::Key_Up);
-    EXPECT_EQ(chosen.size(), 3);
+    EXPECT_EQ(chosen.size(), 1);
     EXPECT_EQ(list->chosenRow(), 1);
     QTest::keyClick(list, Qt::Key_Home);
     QTest::keyClick(list, Qt::Key_Up);
-    EXPECT_EQ(chosen.size(), 4) << "a key that leaves the choice as it was is no click";
+    EXPECT_EQ(chosen.size(), 2) << "a key that leaves the choice as it was is no click";
     EXPECT_EQ(list->chosenRow(), 0);
 }

@@ -201,9 +201,9 @@ TEST_F(ProgramFolder, SavingWorksWhereOnlyTheFileIsWritable)
     EXPECT_EQ(read(userFile()), "(missing)");
 }
 
-// An installed program's folder is not the pupils' to write: the colours then come from beside
-// it, else from the user's configuration, else from the system's, and "ＯＫ" writes the first of
-// these places that can be written.
+// An installed program's folder is not the pupils' to write: "ＯＫ" writes the first of the places
+// beside it, in the user's configuration and in the system's that can be written, and the colours
+// come from that file once it exists, else from the first of those places that has one.
 TEST_F(ProgramFolder, InstalledProgramLooksInTheUserAndThenTheSystemConfiguration)
 {
     setProgramFolderWritable(false);
@@ -215,6 +215,7 @@ TEST_F(ProgramFolder, InstalledProgramLooksInTheUserAndThenTheSystemConfiguratio
     write(userFile(), "2l");
     EXPECT_EQ(run().colours.left(3), "2l ");
 
+    ASSERT_TRUE(QFile::remove(userFile()));
     setProgramFolderWritable(true);
     write(besideProgram(), "1l");
     setProgramFolderWritable(false);
@@ -225,6 +226,7 @@ TEST_F(ProgramFolder, InstalledProgramLooksInTheUserAndThenTheSystemConfiguratio
     EXPECT_EQ(read(userFile()), "9l 9l 9l 9l 9l 9l 9l 9l");
     EXPECT_EQ(read(besideProgram()), "1l") << "a file the pupil may not write stays as it is";
     EXPECT_EQ(read(systemFile()), "3l");
+    EXPECT_EQ(run().colours, "9l 9l 9l 9l 9l 9l 9l 9l") << "the colours saved are the ones read at the next start";
 }
 
 TEST_F(ProgramFolder, InstalledProgramMakesTheUsersFolderOnItsFirstSave)

@@ -64,15 +64,14 @@ protected:
     static QStringList amounts() { return {ui().Edit1->text(), ui().Edit2->text(), ui().Edit3->text()}; }
     static int selectedEntry()
     {
-        const QList<QListWidgetItem*> selected = ui().ListBox1->selectedItems();
-        return selected.isEmpty() ? 0 : ui().ListBox1->row(selected.first()) + 1;
+        return ui().ListBox1->chosenRow() + 1;
     }
 
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    static void clickListItem(int entry)
+    static void clickListItem(int entry, Qt::MouseButton button = Qt::LeftButton)
     {
         QListWidget* list = ui().ListBox1;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(entry - 1)).center());
+        QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(list->item(entry - 1)).center());
     }
     static void typeAmount(QLineEdit* box, const QString& text)
     {
@@ -141,7 +140,7 @@ TEST_F(SettingsWindow, StoredValuesBeyondTwentyFourBitsArePaintedWithTheirLowBit
 TEST_F(SettingsWindow, SwatchClickSelectsItsEntryOpensThePickerOnItsLastColourAndLoadsTheAmounts)
 {
     showWindow();
-    QSignalSpy listClicks(ui().ListBox1, &QListWidget::itemSelectionChanged);
+    QSignalSpy listClicks(ui().ListBox1, &ListBox::chosen);
     script.then([](ModalDialog& dialog) {
         EXPECT_EQ(dynamic_cast<ColorDialog&>(dialog).color(), kBlack) << "the picker opens on black the first time";
         return false;
@@ -220,6 +219,9 @@ TEST_F(SettingsWindow, ListSelectionShowsTheAmountsAndDecideCopiesThePreviewInto
     EXPECT_EQ(selectedEntry(), 3);
     EXPECT_EQ(amounts(), (QStringList{"25", "252", "200"}));
     clickListItem(2);
+    EXPECT_EQ(amounts(), (QStringList{"10", "100", "245"}));
+    clickListItem(4, Qt::RightButton);
+    EXPECT_EQ(selectedEntry(), 2) << "only the left button chooses an entry";
     EXPECT_EQ(amounts(), (QStringList{"10", "100", "245"}));
 }
 
