@@ -15,8 +15,8 @@ public:
     static constexpr int kBoxSide = 160;
     // Pictures a reader must decode at full size are skipped above this many pixels.
     static constexpr qint64 kMaxFullDecodePixels = 40'000'000;
-    // Readers that decode straight to a reduced size (JPEG: to as little as 1/8 a side) are
-    // allowed this many pixels in the file, so that their reduced decode stays within the bound above.
+    // Readers that decode straight to a reduced size (JPEG: down to 1/8 a side) are allowed this
+    // many pixels in the file: a reduced decode of at most about 4 million pixels.
     static constexpr qint64 kMaxReducedDecodePixels = 64 * 4'000'000;
 
     explicit PicturePreview(QWidget* parent = nullptr);
