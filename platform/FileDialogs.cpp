@@ -1,6 +1,10 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/PicturePreview.h"
+
+#include <QGridLayout>
 #include <QImageReader>
+#include <QSplitter>
 
 #include <utility>
 
@@ -17,6 +21,22 @@ QString allPictureTypesFilter()
     }
     const QString all = patterns.join(QLatin1Char(';'));
     return QStringLiteral("すべての画像 (%1)|%1").arg(all) + entries;
+}
+
+// Puts a preview of the current file to the right of the dialog's file list, from its top row
+// down to the list's bottom, and keeps it following the current file.
+void attachPreview(QFileDialog& dialog, const QString& shownFirst)
+{
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    auto* files = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    const int filesAt = grid && files ? grid->indexOf(files) : -1;
+    if (filesAt < 0) return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(filesAt, &row, &column, &rows, &columns);
+    auto* preview = new PicturePreview(&dialog);
+    grid->addWidget(preview, 0, grid->columnCount(), row + rows, 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
+    preview->showFile(shownFirst);
 }
 }  // namespace
 
@@ -63,6 +83,7 @@ bool FileDialog::run()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(qtNameFilters());
     if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
+    attachPreview(dialog, fileName_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     fileName_ = dialog.selectedFiles().constFirst();
     return true;

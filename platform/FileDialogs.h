@@ -8,7 +8,8 @@
 // A file dialog as the windows set it up: a title, a filter in the form
 // "description|pattern;pattern|description|pattern…", and the file name, which it keeps
 // between uses so that it reopens at the last choice. It is Qt's own dialog, so it looks and
-// behaves the same on every desktop; its patterns match names in any case.
+// behaves the same on every desktop; its patterns match names in any case. Both kinds are picture
+// dialogs, so beside the file list it shows a preview of the current file.
 class FileDialog : public ModalDialog {
 public:
     const QString& title() const { return title_; }

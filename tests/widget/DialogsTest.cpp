@@ -2,6 +2,7 @@
 
 #include "platform/ColorDialog.h"
 #include "platform/FileDialogs.h"
+#include "platform/PicturePreview.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -10,7 +11,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QImage>
 #include <QListView>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +99,41 @@ TEST(FileDialogs, OpenDialogListsPicturesWhateverTheCaseAndReopensAtTheLastChoic
     const bool cancelled = !runForReal<QFileDialog>(dialog, [](QFileDialog* shown) { shown->reject(); });
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(dialog.fileName(), QDir(folder.path()).filePath("b.jpg")) << "a cancel keeps the last choice";
+}
+
+TEST(FileDialogs, PicturePreviewShowsTheRememberedFileAndFollowsTheCurrentOne)
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(dir.filePath("first.bmp"), "BMP"));
+    ASSERT_TRUE(picture.copy(0, 0, 16, 16).save(dir.filePath("second.ico"), "ICO"));
+    ASSERT_TRUE(dir.mkdir("sub"));
+    OpenPictureDialog dialog(nullptr);
+    dialog.setFileName(dir.filePath("first.bmp"));
+
+    QStringList captions;
+    const bool chosen = runForReal<QFileDialog>(dialog, [&](QFileDialog* shown) {
+        auto* preview = shown->findChild<PicturePreview*>();
+        auto* view = shown->findChild<QListView*>(QStringLiteral("listView"));
+        auto* model = shown->findChild<QFileSystemModel*>();
+        auto* files = shown->findChild<QSplitter*>(QStringLiteral("splitter"));
+        if (!preview || !view || !model || !files) return shown->reject();
+        EXPECT_TRUE(preview->isVisible());
+        EXPECT_GE(preview->mapTo(shown, QPoint()).x(), files->mapTo(shown, QPoint(files->width(), 0)).x())
+            << "beside the file list, to its right";
+        listedNames(shown);
+        captions << preview->caption();
+        for (const char* name : {"second.ico", "sub", "second.ico"}) {
+            view->setCurrentIndex(model->index(dir.filePath(name)));
+            captions << preview->caption();
+        }
+        QMetaObject::invokeMethod(shown, "accept");
+    });
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(captions, (QStringList{"300 × 200", "16 × 16", "", "16 × 16"}));
+    EXPECT_EQ(dialog.fileName(), dir.filePath("second.ico"));
 }
 
 TEST(ColorDialog, OpensOnItsLastConfirmedColourBlackAtFirst)
