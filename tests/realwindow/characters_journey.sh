@@ -23,15 +23,28 @@ launcher=$(wait_window "$RW_LAUNCHER_CAPTION")
 enter_start_key "$launcher" 30
 
 moji=$(wait_window "　文字を拡大・デジタル化してみよう")
-click "$moji" "${CHARACTER_BOX[@]}"
-type_text "$moji" "あ"
 
 # The small "あ" has black pixels at (5, 1) and (2, 4) and none at (0, 0); each becomes the block
 # (20 + 16x, 20 + 16y) of the result, whose middle is checked.
-click "$moji" "${BITMAP_BUTTON[@]}"
+block_middle() {
+    echo $((RESULT_LEFT + 28 + 16 * $1)) $((RESULT_TOP + 28 + 16 * $2))
+}
+
+# xdotool types a character the keyboard map lacks through a key it maps for the moment; on a
+# busy machine the program may read that key after the map is restored and get nothing. The
+# character is typed again, over what the box holds, until its bitmap shows.
+for attempt in 1 2 3; do
+    click "$moji" "${CHARACTER_BOX[@]}"
+    key "$moji" ctrl+a
+    type_text "$moji" "あ"
+    click "$moji" "${BITMAP_BUTTON[@]}"
+    # shellcheck disable=SC2046
+    RW_WAIT_SECONDS=5 poll pixel_matches "$moji" $(block_middle 5 1) "0 0 0" && break
+    echo "the typed character did not arrive (attempt $attempt), typing it again"
+done
 while read -r x y colour; do
-    expect_pixel "$moji" $((RESULT_LEFT + 28 + 16 * x)) $((RESULT_TOP + 28 + 16 * y)) "${colour//,/ }" \
-        "block of small pixel ($x, $y)"
+    # shellcheck disable=SC2046
+    expect_pixel "$moji" $(block_middle "$x" "$y") "${colour//,/ }" "block of small pixel ($x, $y)"
 done <<EOF
 5 1 0,0,0
 2 4 0,0,0
