@@ -69,8 +69,10 @@ void tintBlock(std::array<std::uint8_t, kBlockBytes>& bytes, const TintBlock& bl
 // The row in whole blocks; the few pixels after the last whole block go through one block of
 // their own, so that no pixel takes a slower path.
 PIXEN_WIDE_VECTORS
-void tintRow(const ColorValue* in, ColorValue* out, int width, const TintBlock& block)
+void tintRow(const ColorValue* in, ColorValue* out, int width, const TintBlock& shared)
 {
+    // A copy of its own, which the compiler knows nothing else writes, stays in vector registers.
+    const TintBlock block = shared;
     std::array<std::uint8_t, kBlockBytes> bytes;
     int x = 0;
     for (; x + kBlockPixels <= width; x += kBlockPixels) {
