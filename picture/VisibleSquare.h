@@ -31,18 +31,3 @@ void convertVisibleRows(const Bitmap& picture, int originX, int originY, Bitmap&
         convertRow(visibleRow(picture, originX, originY, y, spare), target.scanLine(y), square.right);
     target.markDamaged(square);
 }
-
-// Writes convert(p) for each pixel p of the visible square to the same place in target's own
-// 405 × 405 square (clipped to target). Blocks of eight over pointers marked as not overlapping
-// let the compiler vectorise the loop at the build's optimisation level.
-template <typename Convert>
-void convertVisibleSquare(const Bitmap& picture, int originX, int originY, Bitmap& target, Convert convert)
-{
-    convertVisibleRows(picture, originX, originY, target,
-                       [convert](const ColorValue* __restrict in, ColorValue* __restrict out, int width) {
-                           int x = 0;
-                           for (; x + 8 <= width; x += 8)
-                               for (int i = 0; i < 8; ++i) out[x + i] = convert(in[x + i]);
-                           for (; x < width; ++x) out[x] = convert(in[x]);
-                       });
-}
