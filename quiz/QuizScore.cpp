@@ -1,6 +1,6 @@
 #include "quiz/QuizScore.h"
 
-#include "app/StartKey.h"
+#include "platform/IntegerText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ int freeQuestionScore(int score) { return std::min(score * 8, 100); }
 std::int64_t scoreTotal(const std::array<std::string, 8>& scoreBoxes)
 {
     std::int64_t total = 0;
-    // Read like the start key: a box that is not a whole decimal number counts 0.
-    for (const std::string& box : scoreBoxes) total += startKeyNumber(box);
+    // A box that is not a whole decimal number counts 0.
+    for (const std::string& box : scoreBoxes) total += integerOrZero(box);
     return total;
 }

@@ -1,6 +1,7 @@
 #include "FuzzCheck.h"
 
 #include "app/StartKey.h"
+#include "platform/IntegerText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,10 +13,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const int number = startKeyNumber(text);
+    const int number = integerOrZero(text);
     const int digit = startKeyTensDigit(text);
     require(digit >= -9 && digit <= 9, "the tens digit is in -9 .. 9");
     require(digit == number % 100 / 10, "the tens digit is that of the number");
-    require(startKeyNumber(std::to_string(number)) == number, "a number reads back from its decimal form");
+    require(integerOrZero(std::to_string(number)) == number, "a number reads back from its decimal form");
     return 0;
 }

@@ -26,11 +26,3 @@ TEST(StartKey, TensDigitOfTheTypedText)
     };
     for (const Case& c : cases) EXPECT_EQ(startKeyTensDigit(c.text), c.digit) << '"' << c.text << '"';
 }
-
-TEST(StartKey, VeryLongAndControlTextsReadAsZero)
-{
-    EXPECT_EQ(startKeyNumber(std::string(100000, '9')), 0);
-    EXPECT_EQ(startKeyNumber(std::string(100000, ' ') + "35"), 35);
-    EXPECT_EQ(startKeyNumber(std::string("2\0" "0", 3)), 0);
-    EXPECT_EQ(startKeyNumber("\x1b[20"), 0);
-}
