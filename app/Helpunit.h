@@ -1,13 +1,21 @@
 #pragma once
-#include "app/Windows.h"
 #include "platform/PixenForm.h"
-#include "ui_Helpunit.h"
 
+#include <memory>
+
+namespace Ui {
+class THelpForm;
+}
+
+// The help window: the fixed text that explains every exercise and the start keys.
 class THelpForm : public PixenForm {
     Q_OBJECT
 public:
     explicit THelpForm(QWidget* parent = nullptr);
+    ~THelpForm() override;
 
-    Ui::THelpForm ui;
+private:
+    std::unique_ptr<Ui::THelpForm> ui;
 };
 
+extern THelpForm* HelpForm;

@@ -18,9 +18,17 @@
 
 #include <exception>
 
+namespace {
+LaunchedWindows launchedWindows()
+{
+    createExerciseWindows();
+    return {{ColorBunkaiForm, GradForm, ColorForm, MojiForm, GazouForm, IconForm}, ColorSetteiForm, HelpForm};
+}
+}  // namespace
+
 void createWindows()
 {
-    Form1 = new TForm1;
+    Form1 = new TForm1(launchedWindows);
     createExerciseWindows();
 }
 
@@ -36,24 +44,10 @@ void createExerciseWindows()
     GradForm = new TGradForm;
     ColorBunkaiForm = new TColorBunkaiForm;
     HelpForm = new THelpForm;
-}
 
-std::array<PixenForm*, 6> exerciseWindows()
-{
-    createExerciseWindows();
-    return {ColorBunkaiForm, GradForm, ColorForm, MojiForm, GazouForm, IconForm};
-}
-
-PixenForm* settingsWindow()
-{
-    createExerciseWindows();
-    return ColorSetteiForm;
-}
-
-PixenForm* helpWindow()
-{
-    createExerciseWindows();
-    return HelpForm;
+    // The one write from one window into another: the colour plane's "閉じる" empties the
+    // launcher's start key box.
+    QObject::connect(GradForm, &TGradForm::emptyStartKeyRequested, Form1, &TForm1::clearStartKey);
 }
 
 namespace {
@@ -101,7 +95,7 @@ void destroyWindows()
 
 void startPixen()
 {
-    Form1 = new TForm1;
+    Form1 = new TForm1(launchedWindows);
     placeWindow(Form1);
     Form1->installEventFilter(new AfterFirstPaint(Form1));
     Form1->show();

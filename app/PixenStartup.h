@@ -3,7 +3,8 @@
 // Creates the ten windows once, in the order the program relies on: the launcher first (it
 // loads the question colours), the settings window after it, the others as they follow.
 void createWindows();
-// The nine windows after the launcher, in that order; nothing when they exist already.
+// The nine windows after the launcher, in that order, and what crosses between the windows;
+// nothing when they exist already.
 void createExerciseWindows();
 // Destroys them when the program ends, the last created first.
 void destroyWindows();

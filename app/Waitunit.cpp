@@ -1,11 +1,26 @@
 #include "app/Waitunit.h"
 
+#include "app/WaitWindow.h"
 #include "platform/FormSetup.h"
+#include "ui_Waitunit.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
 
 TWaitForm* WaitForm = nullptr;
 
-TWaitForm::TWaitForm(QWidget* parent) : PixenForm(parent)
+TWaitForm::TWaitForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui::TWaitForm>())
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setUpForm(this);
+}
+
+TWaitForm::~TWaitForm() = default;
+
+void runShowingWaitWindow(const std::function<void()>& work)
+{
+    WaitForm->show();
+    const auto hideWaitForm = qScopeGuard([] { WaitForm->hide(); });
+    QCoreApplication::processEvents();
+    work();
 }

@@ -1,13 +1,21 @@
 #pragma once
-#include "app/Windows.h"
 #include "platform/PixenForm.h"
-#include "ui_Waitunit.h"
 
+#include <memory>
+
+namespace Ui {
+class TWaitForm;
+}
+
+// The wait window: a please-wait message shown while a long pixel loop runs.
 class TWaitForm : public PixenForm {
     Q_OBJECT
 public:
     explicit TWaitForm(QWidget* parent = nullptr);
+    ~TWaitForm() override;
 
-    Ui::TWaitForm ui;
+private:
+    std::unique_ptr<Ui::TWaitForm> ui;
 };
 
+extern TWaitForm* WaitForm;

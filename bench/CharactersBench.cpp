@@ -1,6 +1,7 @@
 #include "bench/RatioRow.h"
 #include "characters/Digitisation.h"
 #include "characters/Mojiunit.h"
+#include "tests/widget/FormControls.h"
 
 #include <string>
 
@@ -20,8 +21,8 @@ bool addDigitiseRow(int gridCount)
 {
     return addPixelRow({"Button4Click N=" + std::to_string(gridCount), "copying the same pixels", 100},
                        digitisedPixels(gridCount), [gridCount] {
-                           MojiForm->ui.Edit1->setText("あ");
-                           MojiForm->ui.UpDown1->setPosition(gridCount);
+                           FormControls(MojiForm).edit("Edit1")->setText("あ");
+                           FormControls(MojiForm).upDown("UpDown1")->setPosition(gridCount);
                            MojiForm->Button4Click();
                        });
 }

@@ -3,6 +3,7 @@
 #include "icon/IconCanvas.h"
 #include "icon/IconFileWriter.h"
 #include "icon/Iconunit.h"
+#include "tests/widget/FormControls.h"
 
 #include <QApplication>
 #include <QFile>
@@ -87,7 +88,7 @@ void openIcon()
 {
     const ChooseFile choice(files().opened);
     IconForm->OpenBClick();
-    benchmark::DoNotOptimize(IconForm->ui.Image1->canvas().data());
+    benchmark::DoNotOptimize(FormControls(IconForm).image("Image1")->canvas().data());
 }
 
 void readWithPlainFileAndCopyPixels()
@@ -126,7 +127,7 @@ struct DragScene {
     {
         showExposed(*IconForm);
         showExposed(bare);
-        sendMouse(IconForm->ui.Image1, QEvent::MouseButtonPress, {5, 5});
+        sendMouse(FormControls(IconForm).image("Image1"), QEvent::MouseButtonPress, {5, 5});
     }
 
     static void sendMouse(QWidget* target, QEvent::Type type, QPoint at)
@@ -144,7 +145,7 @@ struct DragScene {
         return {kIconCellPitch * (cell % kIconSide) + 5, kIconCellPitch * (cell / kIconSide) + 5};
     }
 
-    PaintCounter gridPaints{IconForm->ui.Image1};
+    PaintCounter gridPaints{FormControls(IconForm).image("Image1")};
     BareGrid bare;
     PaintCounter barePaints{&bare};
     int cell = 0;
@@ -166,7 +167,7 @@ const bool registered[] = {
     addRatioRow({"IconOpen", "reading the same file with a plain QFile and copying 32 × 32 pixels", 8}, openIcon,
                 readWithPlainFileAndCopyPixels),
     addRatioRow({"IconDrag", "the same event-to-paint cycle on a bare widget repainting 9 × 9 pixels", 3.5},
-                [] { dragIntoNextCell(IconForm->ui.Image1, dragScene().gridPaints); },
+                [] { dragIntoNextCell(FormControls(IconForm).image("Image1"), dragScene().gridPaints); },
                 [] { dragIntoNextCell(&dragScene().bare, dragScene().barePaints); }),
 };
 }  // namespace

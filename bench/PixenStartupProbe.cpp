@@ -1,5 +1,5 @@
-#include "app/Pixen_main.h"
 #include "app/PixenStartup.h"
+#include "app/Pixen_main.h"
 #include "bench/FirstPaintExit.h"
 #include "platform/PixenApplication.h"
 

@@ -2,6 +2,7 @@
 #include "quiz/ColorBars.h"
 #include "quiz/Colorsetteiunit.h"
 #include "quiz/Colorunit.h"
+#include "tests/widget/FormControls.h"
 
 #include <QToolButton>
 
@@ -33,19 +34,19 @@ void stepAmount(UpDown* upDown)
 const bool registered[] = {
     // The pupil's square, the mixed colour and the bar of one primary.
     addPixelRow({"QuizAmountStep", "copying the same pixels", 15}, kSquare + kQuestionPicture + kQuizBar,
-                [] { stepAmount(ColorForm->ui.UpDown1); }),
+                [] { stepAmount(FormControls(ColorForm).upDown("UpDown1")); }),
     // The question picture and, for each primary, the correct square and bar whitened.
     addPixelRow({"QuizQuestion", "copying the same pixels", 15}, kQuestionPicture + 3 * (kSquare + kQuizBar),
                 [] {
                     // An answered question's button is disabled and would draw nothing.
-                    if (!ColorForm->ui.Button3->isEnabled()) qFatal("question 1 has been answered");
-                    ColorForm->ui.Button3->click();
+                    if (!FormControls(ColorForm).button("Button3")->isEnabled()) qFatal("question 1 has been answered");
+                    FormControls(ColorForm).button("Button3")->click();
                 }),
     // For each primary, the correct square and bar.
     addPixelRow({"QuizAnswer", "copying the same pixels", 15}, 3 * (kSquare + kQuizBar),
-                [] { ColorForm->ui.Button2->click(); }),
+                [] { FormControls(ColorForm).button("Button2")->click(); }),
     // The bar of one primary and the preview of the mixed colour.
     addPixelRow({"SettingsAmountStep", "copying the same pixels", 35}, kSettingsBar + kSettingsSwatch,
-                [] { stepAmount(ColorSetteiForm->ui.UpDown1); }),
+                [] { stepAmount(FormControls(ColorSetteiForm).upDown("UpDown1")); }),
 };
 }  // namespace

@@ -1,5 +1,6 @@
 #include "bench/RatioRow.h"
 #include "decompose/Colorbunkai.h"
+#include "tests/widget/FormControls.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -26,7 +27,7 @@ std::optional<double> wholeSplit()
 {
     static const bool shown = [] {
         ColorBunkaiForm->show();
-        ColorBunkaiForm->ui.Image1->setPicture(Bitmap(400, 400, 0x3366CC));
+        FormControls(ColorBunkaiForm).image("Image1")->setPicture(Bitmap(400, 400, 0x3366CC));
         return QTest::qWaitForWindowExposed(ColorBunkaiForm);
     }();
     if (!shown) return std::nullopt;

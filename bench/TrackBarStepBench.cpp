@@ -1,6 +1,7 @@
 #include "bench/PaintCycle.h"
 #include "bench/RatioRow.h"
 #include "plane/Grad.h"
+#include "tests/widget/FormControls.h"
 
 namespace {
 // The colour plane window and a bare widget of its plane's size, each shown once and kept for
@@ -12,7 +13,7 @@ struct StepScene {
         showExposed(bare);
     }
 
-    PaintCounter planePaints{GradForm->ui.Image1};
+    PaintCounter planePaints{FormControls(GradForm).image("Image1")};
     BareWidget bare{257, 257};
     PaintCounter barePaints{&bare};
 };
@@ -25,7 +26,7 @@ void trackBarStep()
 {
     StepScene& s = scene();
     static auto direction = QAbstractSlider::SliderSingleStepAdd;
-    QSlider* bar = GradForm->ui.TrackBar1;
+    QSlider* bar = FormControls(GradForm).trackBar("TrackBar1");
     if (bar->value() == bar->maximum()) direction = QAbstractSlider::SliderSingleStepSub;
     if (bar->value() == bar->minimum()) direction = QAbstractSlider::SliderSingleStepAdd;
     const int paintsBefore = s.planePaints.paints();

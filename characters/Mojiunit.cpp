@@ -4,6 +4,7 @@
 #include "characters/Digitisation.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
+#include "ui_Mojiunit.h"
 #include "platform/TextRasteriser.h"
 
 #include <string>
@@ -11,8 +12,12 @@
 TMojiForm* MojiForm = nullptr;
 
 namespace {
-// Question mode: true while the typed character and its outline are hidden.
-bool characterHidden = false;
+// What the characters window keeps between handlers; the window's constructor starts it afresh.
+struct MojiunitState {
+    // Question mode: true while the typed character and its outline are hidden.
+    bool characterHidden = false;
+};
+MojiunitState unit;
 
 constexpr int kOutlinePoints = 200;
 constexpr int kSmallBitmapPoints = 12;
@@ -31,28 +36,30 @@ void drawText(Bitmap& canvas, int x, int y, const QString& text, int points, boo
 }
 }  // namespace
 
-TMojiForm::TMojiForm(QWidget* parent) : PixenForm(parent)
+TMojiForm::TMojiForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui::TMojiForm>())
 {
-    characterHidden = false;
-    ui.setupUi(this);
+    unit = {};
+    ui->setupUi(this);
     setUpForm(this);
     // Work area for the small bitmap of the character; it is never shown.
-    ui.Image3->hide();
-    ui.Image1->canvas().fillRect(kDrawingSquare, kWhite);
-    ui.Image2->canvas().fillRect(kDrawingSquare, kWhite);
+    ui->Image3->hide();
+    ui->Image1->canvas().fillRect(kDrawingSquare, kWhite);
+    ui->Image2->canvas().fillRect(kDrawingSquare, kWhite);
 
-    connectHandler(ui.Button1, &QPushButton::clicked, this, &TMojiForm::Button1Click);
-    connectHandler(ui.Button2, &QPushButton::clicked, this, &TMojiForm::Button2Click);
-    connectHandler(ui.Button4, &QPushButton::clicked, this, &TMojiForm::Button4Click);
-    connectHandler(ui.Button5, &QPushButton::clicked, this, &TMojiForm::Button5Click);
+    connectHandler(ui->Button1, &QPushButton::clicked, this, &TMojiForm::Button1Click);
+    connectHandler(ui->Button2, &QPushButton::clicked, this, &TMojiForm::Button2Click);
+    connectHandler(ui->Button4, &QPushButton::clicked, this, &TMojiForm::Button4Click);
+    connectHandler(ui->Button5, &QPushButton::clicked, this, &TMojiForm::Button5Click);
 }
+
+TMojiForm::~TMojiForm() = default;
 
 // The outline is drawn smoothed; the digitisation counts its shades as ink all the same.
 void TMojiForm::DrawOutline(const Rect& cleared)
 {
-    Bitmap& outline = ui.Image1->canvas();
+    Bitmap& outline = ui->Image1->canvas();
     outline.fillRect(cleared, kWhite);
-    drawText(outline, kOutlineOffset, kOutlineOffset, ui.Edit1->text(), kOutlinePoints, true);
+    drawText(outline, kOutlineOffset, kOutlineOffset, ui->Edit1->text(), kOutlinePoints, true);
 }
 
 void TMojiForm::Button1Click() { DrawOutline(kDrawingSquare); }
@@ -60,10 +67,10 @@ void TMojiForm::Button1Click() { DrawOutline(kDrawingSquare); }
 // The small rendering is monochrome, so each of its pixels is a whole block or none.
 void TMojiForm::Button2Click()
 {
-    Bitmap& small = ui.Image3->canvas();
+    Bitmap& small = ui->Image3->canvas();
     small.fillRect(kSmallBitmapSquare, kWhite);
-    drawText(small, 0, 0, ui.Edit1->text(), kSmallBitmapPoints, false);
-    Bitmap& result = ui.Image2->canvas();
+    drawText(small, 0, 0, ui->Edit1->text(), kSmallBitmapPoints, false);
+    Bitmap& result = ui->Image2->canvas();
     result.fillRect(kDrawingSquare, kWhite);
     enlargeSmallBitmap(small, result);
 }
@@ -71,15 +78,15 @@ void TMojiForm::Button2Click()
 void TMojiForm::Button4Click()
 {
     DrawOutline(kDigitisingSquare);
-    Bitmap& result = ui.Image2->canvas();
+    Bitmap& result = ui->Image2->canvas();
     result.fillRect(kDigitisingSquare, kWhite);
-    digitise(ui.Image1->canvas(), result, ui.UpDown1->position());
+    digitise(ui->Image1->canvas(), result, ui->UpDown1->position());
 }
 
 void TMojiForm::Button5Click()
 {
-    characterHidden = !characterHidden;
-    ui.Edit1->setVisible(!characterHidden);
-    ui.Image1->setVisible(!characterHidden);
-    ui.Button5->setText(characterHidden ? QStringLiteral("戻る") : QStringLiteral("出題"));
+    unit.characterHidden = !unit.characterHidden;
+    ui->Edit1->setVisible(!unit.characterHidden);
+    ui->Image1->setVisible(!unit.characterHidden);
+    ui->Button5->setText(unit.characterHidden ? QStringLiteral("戻る") : QStringLiteral("出題"));
 }

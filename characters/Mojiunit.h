@@ -1,8 +1,12 @@
 #pragma once
-#include "app/Windows.h"
 #include "platform/Bitmap.h"
 #include "platform/PixenForm.h"
-#include "ui_Mojiunit.h"
+
+#include <memory>
+
+namespace Ui {
+class TMojiForm;
+}
 
 // The characters exercise: the typed character enlarged as a large outline and as the blocks of
 // its small bitmap, and the outline digitised on a grid of N × N cells. In question mode the
@@ -11,12 +15,16 @@ class TMojiForm : public PixenForm {
     Q_OBJECT
 public:
     explicit TMojiForm(QWidget* parent = nullptr);
+    ~TMojiForm() override;
 
     void DrawOutline(const Rect& cleared);
-    void Button1Click();
-    void Button2Click();
-    void Button4Click();
-    void Button5Click();
+    void Button1Click();  // 「トゥルータイプ」: the character as a large outline
+    void Button2Click();  // 「ビットマップ」: the small bitmap of the character grown into blocks
+    void Button4Click();  // 「デジタル化」: the outline cut into N × N cells, each black or white
+    void Button5Click();  // 「出題」 hides the character and its outline; 「戻る」 shows them again
 
-    Ui::TMojiForm ui;
+private:
+    std::unique_ptr<Ui::TMojiForm> ui;
 };
+
+extern TMojiForm* MojiForm;

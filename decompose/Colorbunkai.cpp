@@ -3,6 +3,7 @@
 #include "app/OpenPictureFile.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
+#include "ui_Colorbunkai.h"
 
 TColorBunkaiForm* ColorBunkaiForm = nullptr;
 
@@ -10,38 +11,42 @@ namespace {
 constexpr int kStartCentre = 150;
 constexpr int kTickMilliseconds = 25;
 
-// Centre of the selected square, in Image1's pixels.
-int selCenterX = 0;
-int selCenterY = 0;
-// animPos, animPhase and animMerging: where the split or merge stands between ticks.
-DecompositionAnimation animation;
+// What the decomposition keeps between handlers; the window's constructor starts it afresh.
+struct ColorbunkaiState {
+    // Centre of the selected square, in Image1's pixels.
+    int selCenterX = 0;
+    int selCenterY = 0;
+    // animPos, animPhase and animMerging: where the split or merge stands between ticks.
+    DecompositionAnimation animation;
+};
+ColorbunkaiState unit;
 }  // namespace
 
-TColorBunkaiForm::TColorBunkaiForm(QWidget* parent) : PixenForm(parent)
+TColorBunkaiForm::TColorBunkaiForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui::TColorBunkaiForm>())
 {
-    selCenterX = 0;
-    selCenterY = 0;
-    animation = {};
-    ui.setupUi(this);
+    unit = {};
+    ui->setupUi(this);
     setUpForm(this);
     // The decomposition covers the picture only once a split has started.
-    ui.Image2->hide();
+    ui->Image2->hide();
 
     // Precise, so that the sweep keeps its pace; it runs on while the window is hidden.
     Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(kTickMilliseconds);
 
-    connectHandler(ui.Button1, &QPushButton::clicked, this, &TColorBunkaiForm::Button1Click);
-    connectHandler(ui.Button2, &QPushButton::clicked, this, &TColorBunkaiForm::Button2Click);
-    connectHandler(ui.Button3, &QPushButton::clicked, this, &TColorBunkaiForm::Button3Click);
-    for (ImageArea* area : {ui.Image1, ui.Image2})
+    connectHandler(ui->Button1, &QPushButton::clicked, this, &TColorBunkaiForm::Button1Click);
+    connectHandler(ui->Button2, &QPushButton::clicked, this, &TColorBunkaiForm::Button2Click);
+    connectHandler(ui->Button3, &QPushButton::clicked, this, &TColorBunkaiForm::Button3Click);
+    for (ImageArea* area : {ui->Image1, ui->Image2})
         connectHandler(area, &ImageArea::mousePressed, this, &TColorBunkaiForm::Image1MouseDown);
     connectHandler(&Timer1, &QTimer::timeout, this, &TColorBunkaiForm::Timer1Timer);
 }
 
-QPoint TColorBunkaiForm::selectionCentre() { return {selCenterX, selCenterY}; }
+TColorBunkaiForm::~TColorBunkaiForm() = default;
 
-const DecompositionAnimation& TColorBunkaiForm::animationState() { return animation; }
+QPoint TColorBunkaiForm::selectionCentre() { return {unit.selCenterX, unit.selCenterY}; }
+
+const DecompositionAnimation& TColorBunkaiForm::animationState() { return unit.animation; }
 
 // The window background as the desktop's colour scheme has it, in RGB.
 ColorValue TColorBunkaiForm::windowBackground() const
@@ -50,57 +55,57 @@ ColorValue TColorBunkaiForm::windowBackground() const
     return rgbColor(base.red(), base.green(), base.blue());
 }
 
-void TColorBunkaiForm::FormShow() { ui.Button2->setEnabled(false); }
+void TColorBunkaiForm::FormShow() { ui->Button2->setEnabled(false); }
 
 // Only a loaded picture resets the view: after a name that names no picture the old picture is
 // still shown with its outline, and a new outline around the start centre would be a second one.
 // An animation still running goes on unseen.
 void TColorBunkaiForm::Button1Click()
 {
-    if (OpenPictureFile(OpenPictureDialog1, *ui.Image1) != PictureOpenResult::Loaded) return;
-    ui.Image2->hide();
-    ui.Image1->show();
-    drawSelectionOutline(ui.Image1->canvas(), kStartCentre, kStartCentre);
-    selCenterX = kStartCentre;
-    selCenterY = kStartCentre;
-    ui.Button2->setEnabled(true);
-    ui.Button3->setEnabled(false);
+    if (OpenPictureFile(OpenPictureDialog1, *ui->Image1) != PictureOpenResult::Loaded) return;
+    ui->Image2->hide();
+    ui->Image1->show();
+    drawSelectionOutline(ui->Image1->canvas(), kStartCentre, kStartCentre);
+    unit.selCenterX = kStartCentre;
+    unit.selCenterY = kStartCentre;
+    ui->Button2->setEnabled(true);
+    ui->Button3->setEnabled(false);
 }
 
 // A press on Image2 gives Image2's own position, taken as a position on Image1: the outline moves
 // unseen beneath the decomposition. Before a picture is loaded there is nothing to select.
 void TColorBunkaiForm::Image1MouseDown(Qt::MouseButton, int x, int y)
 {
-    if (!ui.Image1->hasPicture()) return;
-    Bitmap& picture = ui.Image1->canvas();
-    drawSelectionOutline(picture, selCenterX, selCenterY);
+    if (!ui->Image1->hasPicture()) return;
+    Bitmap& picture = ui->Image1->canvas();
+    drawSelectionOutline(picture, unit.selCenterX, unit.selCenterY);
     drawSelectionOutline(picture, x, y);
-    selCenterX = x;
-    selCenterY = y;
+    unit.selCenterX = x;
+    unit.selCenterY = y;
 }
 
 void TColorBunkaiForm::Button2Click()
 {
-    ui.Button2->setEnabled(false);
-    ui.Button3->setEnabled(true);
-    ui.Image1->hide();
-    copyRegionForSplit(ui.Image2->canvas(), ui.Image1->canvas(), selCenterX, selCenterY, windowBackground());
-    ui.Image2->show();
-    startSplit(animation);
+    ui->Button2->setEnabled(false);
+    ui->Button3->setEnabled(true);
+    ui->Image1->hide();
+    copyRegionForSplit(ui->Image2->canvas(), ui->Image1->canvas(), unit.selCenterX, unit.selCenterY, windowBackground());
+    ui->Image2->show();
+    startSplit(unit.animation);
     Timer1.start();
 }
 
 // The merge works on what Image2 shows, finished split or not.
 void TColorBunkaiForm::Button3Click()
 {
-    ui.Button2->setEnabled(true);
-    ui.Button3->setEnabled(false);
-    startMerge(animation);
+    ui->Button2->setEnabled(true);
+    ui->Button3->setEnabled(false);
+    startMerge(unit.animation);
     Timer1.start();
 }
 
 // One column or row per tick; the image area repaints what the tick changed.
 void TColorBunkaiForm::Timer1Timer()
 {
-    if (animationTick(ui.Image2->canvas(), animation, windowBackground())) Timer1.stop();
+    if (animationTick(ui->Image2->canvas(), unit.animation, windowBackground())) Timer1.stop();
 }

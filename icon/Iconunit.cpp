@@ -8,15 +8,20 @@
 #include "icon/IconPalette.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
+#include "ui_Iconunit.h"
 
 TIconForm* IconForm = nullptr;
 
 namespace {
-// The brush colours of the two mouse buttons; they stay for the whole run.
-ColorValue leftColor = kBlack;
-ColorValue rightColor = kWhite;
-// 0 not painting, 1 a left-button stroke, 2 a right-button stroke.
-int dragMode = 0;
+// What the icon editor keeps between handlers; the window's constructor starts it afresh.
+struct IconunitState {
+    // The brush colours of the two mouse buttons; they stay for the whole run.
+    ColorValue leftColor = kBlack;
+    ColorValue rightColor = kWhite;
+    // 0 not painting, 1 a left-button stroke, 2 a right-button stroke.
+    int dragMode = 0;
+};
+IconunitState unit;
 
 constexpr Rect kPaletteSquare{0, 0, 24, 24};
 constexpr Rect kSwatch{0, 0, 49, 24};
@@ -24,10 +29,10 @@ constexpr Rect kSwatch{0, 0, 49, 24};
 bool isBrushButton(Qt::MouseButton button) { return button == Qt::LeftButton || button == Qt::RightButton; }
 }  // namespace
 
-TIconForm::TIconForm(QWidget* parent) : PixenForm(parent)
+TIconForm::TIconForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui::TIconForm>())
 {
-    dragMode = 0;
-    ui.setupUi(this);
+    unit = {};
+    ui->setupUi(this);
     setUpForm(this);
 
     for (const PaletteSquare& square : kIconPalette) {
@@ -39,17 +44,19 @@ TIconForm::TIconForm(QWidget* parent) : PixenForm(parent)
     SetBrushColor(Qt::LeftButton, kBlack);
     SetBrushColor(Qt::RightButton, kWhite);
 
-    connectHandler(ui.ClearB, &QPushButton::clicked, this, &TIconForm::ClearBClick);
-    connectHandler(ui.Image1, &ImageArea::mousePressed, this, &TIconForm::Image1MouseDown);
-    connectHandler(ui.Image1, &ImageArea::mouseMoved, this, &TIconForm::Image1MouseMove);
-    connectHandler(ui.Image1, &ImageArea::mouseReleased, this, &TIconForm::Image1MouseUp);
-    connectHandler(ui.LeftCB, &QPushButton::clicked, this, &TIconForm::LeftCBClick);
-    connectHandler(ui.RightCB, &QPushButton::clicked, this, &TIconForm::RightCBClick);
-    connectHandler(ui.OpenB, &QPushButton::clicked, this, &TIconForm::OpenBClick);
-    connectHandler(ui.HozonB, &QPushButton::clicked, this, &TIconForm::HozonBClick);
+    connectHandler(ui->ClearB, &QPushButton::clicked, this, &TIconForm::ClearBClick);
+    connectHandler(ui->Image1, &ImageArea::mousePressed, this, &TIconForm::Image1MouseDown);
+    connectHandler(ui->Image1, &ImageArea::mouseMoved, this, &TIconForm::Image1MouseMove);
+    connectHandler(ui->Image1, &ImageArea::mouseReleased, this, &TIconForm::Image1MouseUp);
+    connectHandler(ui->LeftCB, &QPushButton::clicked, this, &TIconForm::LeftCBClick);
+    connectHandler(ui->RightCB, &QPushButton::clicked, this, &TIconForm::RightCBClick);
+    connectHandler(ui->OpenB, &QPushButton::clicked, this, &TIconForm::OpenBClick);
+    connectHandler(ui->HozonB, &QPushButton::clicked, this, &TIconForm::HozonBClick);
 }
 
-void TIconForm::ClearCanvas() { clearIconCanvas(ui.Image1->canvas(), ui.Image3->canvas()); }
+TIconForm::~TIconForm() = default;
+
+void TIconForm::ClearCanvas() { clearIconCanvas(ui->Image1->canvas(), ui->Image3->canvas()); }
 
 // Every opening from the launcher starts from an empty grid. Coming back to the window after its
 // own dialogs or from another program does not run this, so the drawing stays then.
@@ -59,13 +66,13 @@ void TIconForm::ClearBClick() { ClearCanvas(); }
 
 void TIconForm::PaintCellAt(int x, int y)
 {
-    paintIconCellAt(ui.Image1->canvas(), ui.Image3->canvas(), x, y, dragMode == 1 ? leftColor : rightColor);
+    paintIconCellAt(ui->Image1->canvas(), ui->Image3->canvas(), x, y, unit.dragMode == 1 ? unit.leftColor : unit.rightColor);
 }
 
 void TIconForm::Image1MouseDown(Qt::MouseButton button, int x, int y)
 {
     if (!isBrushButton(button)) return;
-    dragMode = button == Qt::LeftButton ? 1 : 2;
+    unit.dragMode = button == Qt::LeftButton ? 1 : 2;
     PaintCellAt(x, y);
 }
 
@@ -73,17 +80,17 @@ void TIconForm::Image1MouseDown(Qt::MouseButton button, int x, int y)
 // reported position is painted.
 void TIconForm::Image1MouseMove(int x, int y)
 {
-    if (isOnIconGridLine(x, y) || dragMode == 0) return;
+    if (isOnIconGridLine(x, y) || unit.dragMode == 0) return;
     PaintCellAt(x, y);
 }
 
-void TIconForm::Image1MouseUp(Qt::MouseButton, int, int) { dragMode = 0; }
+void TIconForm::Image1MouseUp(Qt::MouseButton, int, int) { unit.dragMode = 0; }
 
 void TIconForm::SetBrushColor(Qt::MouseButton button, ColorValue color)
 {
     const bool left = button == Qt::LeftButton;
-    (left ? leftColor : rightColor) = color;
-    (left ? ui.LeftCImage : ui.RightCImage)->canvas().fillRect(kSwatch, color);
+    (left ? unit.leftColor : unit.rightColor) = color;
+    (left ? ui->LeftCImage : ui->RightCImage)->canvas().fillRect(kSwatch, color);
 }
 
 void TIconForm::PaletteSquareMouseDown(Qt::MouseButton button, ColorValue color)
@@ -110,15 +117,15 @@ void TIconForm::OpenBClick()
     OpenPictureDialog1.setFilter(QStringLiteral("アイコンファイル (*.ico)|*.ico;"));
     if (!OpenPictureDialog1.execute()) return;
     const Bitmap icon = decodeIconPreview(readIconFile(OpenPictureDialog1.fileName()));
-    ui.Image3->clearPicture();
-    ui.Image3->canvas().draw(0, 0, icon);
-    showIconModel(ui.Image1->canvas(), ui.Image3->canvas());
+    ui->Image3->clearPicture();
+    ui->Image3->canvas().draw(0, 0, icon);
+    showIconModel(ui->Image1->canvas(), ui->Image3->canvas());
 }
 
 // The transparent colour is the lower-left cell's as the button is pressed.
 void TIconForm::HozonBClick()
 {
-    const std::vector<std::uint8_t> file = encodeIconFile(ui.Image3->canvas());
+    const std::vector<std::uint8_t> file = encodeIconFile(ui->Image3->canvas());
     if (!SavePictureDialog1.execute()) return;
     writeIconFile(QString::fromStdString(iconFileName(SavePictureDialog1.fileName().toStdString())), file);
 }

@@ -1,10 +1,14 @@
 #pragma once
-#include "app/Windows.h"
 #include "platform/ColorDialog.h"
 #include "platform/ColorValue.h"
 #include "platform/FileDialogs.h"
 #include "platform/PixenForm.h"
-#include "ui_Iconunit.h"
+
+#include <memory>
+
+namespace Ui {
+class TIconForm;
+}
 
 // The icon editor: a 32 × 32 icon painted cell by cell on a ten-times enlarged grid with a left
 // and a right brush colour, saved as and opened from sixteen-colour icon files. The preview
@@ -13,21 +17,22 @@ class TIconForm : public PixenForm {
     Q_OBJECT
 public:
     explicit TIconForm(QWidget* parent = nullptr);
+    ~TIconForm() override;
 
     void ClearCanvas();
-    void FormActivate() override;
-    void ClearBClick();
-    void Image1MouseDown(Qt::MouseButton button, int x, int y);
-    void Image1MouseMove(int x, int y);
-    void Image1MouseUp(Qt::MouseButton button, int x, int y);
-    // The press on any of the sixteen palette squares, given the square's colour.
+    void FormActivate() override;  // each opening from the launcher: an empty white grid
+    void ClearBClick();            // 「クリアー」: an empty white grid
+    void Image1MouseDown(Qt::MouseButton button, int x, int y);  // paints the cell under the mouse
+    void Image1MouseMove(int x, int y);                          // a held button paints on
+    void Image1MouseUp(Qt::MouseButton button, int x, int y);    // painting ends
+    // A press on any of the sixteen palette squares, given the square's colour: that colour to
+    // the left or the right brush.
     void PaletteSquareMouseDown(Qt::MouseButton button, ColorValue color);
-    void LeftCBClick();
-    void RightCBClick();
-    void OpenBClick();
-    void HozonBClick();
+    void LeftCBClick();   // 「左」: the left brush from the colour dialog
+    void RightCBClick();  // 「右」: the right brush from the colour dialog
+    void OpenBClick();    // 「開く」: an icon file into the drawing
+    void HozonBClick();   // 「保存」: the drawing saved as a sixteen-colour icon file
 
-    Ui::TIconForm ui;
     ColorDialog ColorDialog1{this};
     OpenPictureDialog OpenPictureDialog1{this};
     SavePictureDialog SavePictureDialog1{this};
@@ -36,4 +41,8 @@ private:
     // Sets the brush of the left or the right button and fills its swatch.
     void SetBrushColor(Qt::MouseButton button, ColorValue color);
     void PaintCellAt(int x, int y);
+
+    std::unique_ptr<Ui::TIconForm> ui;
 };
+
+extern TIconForm* IconForm;

@@ -1,9 +1,9 @@
 #include "plane/Grad.h"
 
-#include "app/Pixen_main.h"
 #include "plane/ColorPlane.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
+#include "ui_Grad.h"
 
 #include <algorithm>
 #include <array>
@@ -11,59 +11,65 @@
 TGradForm* GradForm = nullptr;
 
 namespace {
-// The primary set by hand: 1 red, 2 green, 3 blue; 0 until the window is first shown.
-int manualColor = 0;
+// What the colour plane keeps between handlers; the window's constructor starts it afresh.
+struct GradState {
+    // The primary set by hand: 1 red, 2 green, 3 blue; 0 until the window is first shown.
+    int manualColor = 0;
+};
+GradState unit;
 }  // namespace
 
-TGradForm::TGradForm(QWidget* parent) : PixenForm(parent)
+TGradForm::TGradForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui::TGradForm>())
 {
-    manualColor = 0;
-    ui.setupUi(this);
+    unit = {};
+    ui->setupUi(this);
     setUpForm(this);
 
-    const std::array radioButtons{ui.RadioButton1, ui.RadioButton2, ui.RadioButton3};
+    const std::array radioButtons{ui->RadioButton1, ui->RadioButton2, ui->RadioButton3};
     for (int color = 1; color <= 3; ++color)
         connectHandler(radioButtons[color - 1], &QRadioButton::clicked, this, [this, color] { RadioButtonClick(color); });
-    connectHandler(ui.TrackBar1, &QSlider::valueChanged, this, &TGradForm::TrackBar1Change);
-    connectHandler(ui.Image1, &ImageArea::mousePressed, this, &TGradForm::Image1MouseDown);
-    connectHandler(ui.Button1, &QPushButton::clicked, this, &TGradForm::Button1Click);
+    connectHandler(ui->TrackBar1, &QSlider::valueChanged, this, &TGradForm::TrackBar1Change);
+    connectHandler(ui->Image1, &ImageArea::mousePressed, this, &TGradForm::Image1MouseDown);
+    connectHandler(ui->Button1, &QPushButton::clicked, this, &TGradForm::Button1Click);
 }
+
+TGradForm::~TGradForm() = default;
 
 void TGradForm::DrawPlane(int color)
 {
-    drawColorPlane({ui.Image2->canvas(), ui.Image3->canvas(), ui.Image4->canvas(), ui.Image1->canvas()}, color,
-                manualAmount(ui.TrackBar1->value()));
+    drawColorPlane({ui->Image2->canvas(), ui->Image3->canvas(), ui->Image4->canvas(), ui->Image1->canvas()}, color,
+                manualAmount(ui->TrackBar1->value()));
 }
 
 // Each showing starts again from red; the red button is checked too, so the buttons always
 // name the primary the plane is drawn for.
 void TGradForm::FormShow()
 {
-    manualColor = 1;
-    ui.RadioButton1->setChecked(true);
-    DrawPlane(manualColor);
-    ui.Image5->createPicture();  // the sample is white until the first click
+    unit.manualColor = 1;
+    ui->RadioButton1->setChecked(true);
+    DrawPlane(unit.manualColor);
+    ui->Image5->createPicture();  // the sample is white until the first click
 }
 
 void TGradForm::RadioButtonClick(int color)
 {
-    manualColor = color;
-    DrawPlane(manualColor);
+    unit.manualColor = color;
+    DrawPlane(unit.manualColor);
 }
 
-void TGradForm::TrackBar1Change() { DrawPlane(manualColor); }
+void TGradForm::TrackBar1Change() { DrawPlane(unit.manualColor); }
 
 void TGradForm::Image1MouseDown(Qt::MouseButton, int x, int y)
 {
-    if (!isManualPrimary(manualColor)) return;
+    if (!isManualPrimary(unit.manualColor)) return;
     const int column = std::min(x, 255);
     const int row = std::min(y, 255);
-    const ColorValue color = planeColor(manualColor, manualAmount(ui.TrackBar1->value()), 255 - column, 255 - row);
-    ui.Image5->canvas().fillRect({0, 0, 120, 120}, color);
+    const ColorValue color = planeColor(unit.manualColor, manualAmount(ui->TrackBar1->value()), 255 - column, 255 - row);
+    ui->Image5->canvas().fillRect({0, 0, 120, 120}, color);
 }
 
 void TGradForm::Button1Click()
 {
-    Form1->clearStartKey();
+    emit emptyStartKeyRequested();
     close();
 }

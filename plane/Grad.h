@@ -1,7 +1,11 @@
 #pragma once
-#include "app/Windows.h"
 #include "platform/PixenForm.h"
-#include "ui_Grad.h"
+
+#include <memory>
+
+namespace Ui {
+class TGradForm;
+}
 
 // The colour plane: two primaries span a 256 × 256 plane while the third, set by hand with the
 // track bar, is held at one amount; a click shows the colour under the mouse.
@@ -9,13 +13,21 @@ class TGradForm : public PixenForm {
     Q_OBJECT
 public:
     explicit TGradForm(QWidget* parent = nullptr);
+    ~TGradForm() override;
 
     void DrawPlane(int color);
-    void FormShow() override;
-    void RadioButtonClick(int color);
-    void TrackBar1Change();
-    void Image1MouseDown(Qt::MouseButton button, int x, int y);
-    void Button1Click();
+    void FormShow() override;          // each showing: red by hand again, the plane redrawn
+    void RadioButtonClick(int color);  // 「赤」「緑」「青」: that primary by hand, the plane redrawn
+    void TrackBar1Change();            // a step of the track bar: the plane redrawn at the new amount
+    void Image1MouseDown(Qt::MouseButton button, int x, int y);  // the colour under the mouse into the sample
+    void Button1Click();               // 「閉じる」: empties the launcher's start key and closes
 
-    Ui::TGradForm ui;
+signals:
+    // "閉じる" was pressed: the launcher's start key box is to be emptied.
+    void emptyStartKeyRequested();
+
+private:
+    std::unique_ptr<Ui::TGradForm> ui;
 };
+
+extern TGradForm* GradForm;

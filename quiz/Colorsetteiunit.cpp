@@ -3,6 +3,7 @@
 #include "app/QuestionColors.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
+#include "ui_Colorsetteiunit.h"
 #include "quiz/ColorBars.h"
 
 #include <array>
@@ -10,57 +11,62 @@
 TColorSetteiForm* ColorSetteiForm = nullptr;
 
 namespace {
-// The swatches of entries 1 … 8, index 0 for entry 1.
-std::array<ImageArea*, 8> swatchImages{};
+// What the settings window keeps between handlers; the window's constructor fills it afresh.
+struct ColorsetteiunitState {
+    // The swatches of entries 1 … 8, index 0 for entry 1.
+    std::array<ImageArea*, 8> swatchImages{};
+};
+ColorsetteiunitState unit;
 
 constexpr Rect kSwatch{0, 0, 57, 57};
 
-ImageArea* swatch(int entry) { return swatchImages.at(static_cast<std::size_t>(entry - 1)); }
-
-struct PrimaryControls {
-    QLineEdit* box;
-    UpDown* upDown;
-    ImageArea* bar;
-};
-
-PrimaryControls primaryControls(const Ui::TColorSetteiForm& ui, int primary)
-{
-    const std::array<PrimaryControls, 3> primaries{{
-        {ui.Edit1, ui.UpDown1, ui.Image9},
-        {ui.Edit2, ui.UpDown2, ui.Image10},
-        {ui.Edit3, ui.UpDown3, ui.Image11},
-    }};
-    return primaries.at(static_cast<std::size_t>(primary - 1));
-}
+ImageArea* swatch(int entry) { return unit.swatchImages.at(static_cast<std::size_t>(entry - 1)); }
 }  // namespace
 
-TColorSetteiForm::TColorSetteiForm(QWidget* parent) : PixenForm(parent)
+TColorSetteiForm::TColorSetteiForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui::TColorSetteiForm>())
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setUpForm(this);
 
     // Painted from the stored set only now: later showings keep what the teacher left in the
     // swatches. A value beyond 24 bits, possible only from a hand-edited file, is painted with
     // its low 24 bits.
-    swatchImages = {ui.Image1, ui.Image2, ui.Image3, ui.Image4, ui.Image5, ui.Image6, ui.Image7, ui.Image8};
+    unit = {.swatchImages = {ui->Image1, ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image6, ui->Image7,
+                             ui->Image8}};
     for (int entry = 1; entry <= 8; ++entry)
         swatch(entry)->canvas().fillRect(kSwatch, static_cast<ColorValue>(questionColors.entry(entry)));
 
     for (int entry = 1; entry <= 8; ++entry)
         connectHandler(swatch(entry), &ImageArea::clicked, this, [this, entry] { SwatchClick(entry); });
-    connectHandler(ui.Image12, &ImageArea::clicked, this, [this] { SwatchClick(8); });
+    connectHandler(ui->Image12, &ImageArea::clicked, this, [this] { SwatchClick(8); });
     // A new selection by mouse or keyboard, and a click on the item already selected.
-    connectHandler(ui.ListBox1, &ListBox::chosen, this, &TColorSetteiForm::ListBox1Click);
+    connectHandler(ui->ListBox1, &ListBox::chosen, this, &TColorSetteiForm::ListBox1Click);
     // The up-downs were bound to their boxes above, so a box's new text reaches its up-down
     // before the redraw reads the amounts.
     for (int primary = 1; primary <= 3; ++primary) {
-        const PrimaryControls controls = primaryControls(ui, primary);
+        const PrimaryControls controls = primaryControls(primary);
         connectHandler(controls.box, &QLineEdit::textChanged, this, [this, primary] { EditChange(primary); });
         connectHandler(controls.bar, &ImageArea::mousePressed, this,
                        [this, primary](Qt::MouseButton button, int x, int y) { BarMouseDown(primary, button, x, y); });
     }
-    connectHandler(ui.Button2, &QPushButton::clicked, this, &TColorSetteiForm::Button2Click);
-    connectHandler(ui.Button1, &QPushButton::clicked, this, &TColorSetteiForm::Button1Click);
+    connectHandler(ui->Button2, &QPushButton::clicked, this, &TColorSetteiForm::Button2Click);
+    connectHandler(ui->Button1, &QPushButton::clicked, this, &TColorSetteiForm::Button1Click);
+}
+
+TColorSetteiForm::~TColorSetteiForm() = default;
+
+PrimaryControlSet TColorSetteiForm::primaryControls() const
+{
+    return {{
+        {ui->Edit1, ui->UpDown1, ui->Image9},
+        {ui->Edit2, ui->UpDown2, ui->Image10},
+        {ui->Edit3, ui->UpDown3, ui->Image11},
+    }};
+}
+
+PrimaryControls TColorSetteiForm::primaryControls(int primary) const
+{
+    return primaryControls().at(static_cast<std::size_t>(primary - 1));
 }
 
 // The bars and the preview always follow the amounts, so drawing them on every showing changes
@@ -73,12 +79,12 @@ void TColorSetteiForm::FormShow()
 
 int TColorSetteiForm::selectedEntry() const
 {
-    return ui.ListBox1->chosenRow() + 1;
+    return ui->ListBox1->chosenRow() + 1;
 }
 
 void TColorSetteiForm::selectEntry(int entry)
 {
-    ui.ListBox1->setCurrentRow(entry - 1);
+    ui->ListBox1->setCurrentRow(entry - 1);
 }
 
 void TColorSetteiForm::ShowSelectedAmounts()
@@ -88,7 +94,7 @@ void TColorSetteiForm::ShowSelectedAmounts()
     const ColorValue color = swatch(entry)->canvas().pixel(10, 10);
     const std::array amounts{redOf(color), greenOf(color), blueOf(color)};
     for (int primary = 1; primary <= 3; ++primary) {
-        QLineEdit* box = primaryControls(ui, primary).box;
+        QLineEdit* box = primaryControls(primary).box;
         const QString text = QString::number(amounts.at(primary - 1));
         if (box->text() != text) box->setText(text);
     }
@@ -107,22 +113,21 @@ void TColorSetteiForm::ListBox1Click() { ShowSelectedAmounts(); }
 
 void TColorSetteiForm::BarMouseDown(int primary, Qt::MouseButton, int x, int)
 {
-    primaryControls(ui, primary).upDown->setPosition(settingsBarAmountAtColumn(x));
+    primaryControls(primary).upDown->setPosition(settingsBarAmountAtColumn(x));
 }
 
 void TColorSetteiForm::EditChange(int primary)
 {
-    const PrimaryControls controls = primaryControls(ui, primary);
+    const PrimaryControls controls = primaryControls(primary);
     drawSettingsBar(controls.bar->canvas(), controls.upDown->position(), pureColor(primary, 255));
-    const ColorValue mixed = rgbColor(ui.UpDown1->position(), ui.UpDown2->position(), ui.UpDown3->position());
-    ui.Image12->canvas().fillRect(kSwatch, mixed);
+    ui->Image12->canvas().fillRect(kSwatch, mixedColor(primaryControls()));
 }
 
 void TColorSetteiForm::Button2Click()
 {
     const int entry = selectedEntry();
     if (entry == 0) return;
-    swatch(entry)->canvas().fillRect(kSwatch, ui.Image12->canvas().pixel(10, 10));
+    swatch(entry)->canvas().fillRect(kSwatch, ui->Image12->canvas().pixel(10, 10));
 }
 
 // The colours are in use from now on even when the file cannot be written; the window then

@@ -1,8 +1,13 @@
 #pragma once
-#include "app/Windows.h"
 #include "platform/ColorDialog.h"
 #include "platform/PixenForm.h"
-#include "ui_Colorsetteiunit.h"
+#include "quiz/PrimaryControls.h"
+
+#include <memory>
+
+namespace Ui {
+class TColorSetteiForm;
+}
 
 // The teacher's eight question colours, shown as swatches that are a working copy of the set:
 // a swatch is recoloured with the colour picker or with a colour mixed from three amounts, and
@@ -12,25 +17,32 @@ class TColorSetteiForm : public PixenForm {
     Q_OBJECT
 public:
     explicit TColorSetteiForm(QWidget* parent = nullptr);
+    ~TColorSetteiForm() override;
 
-    void FormShow() override;
+    void FormShow() override;  // the bars and the preview drawn from the amounts
     void ShowSelectedAmounts();
-    // Image1Click … Image8Click; the preview's click is swatch 8's.
+    // Image1Click … Image8Click, and the preview's click as swatch 8's: that entry chosen and
+    // recoloured in the colour picker.
     void SwatchClick(int entry);
-    void ListBox1Click();
-    // Image9MouseDown … Image11MouseDown: a press on the bar of one primary.
+    void ListBox1Click();  // an entry chosen in the list: its amounts into the boxes
+    // Image9MouseDown … Image11MouseDown: a press on a bar sets that amount roughly.
     void BarMouseDown(int primary, Qt::MouseButton button, int x, int y);
-    // Edit1Change … Edit3Change: redraws the primary's bar and the preview.
+    // Edit1Change … Edit3Change: the primary's bar and the preview follow its amount.
     void EditChange(int primary);
-    void Button2Click();
-    void Button1Click();
+    void Button2Click();  // 「決定」: the preview's colour into the chosen swatch
+    void Button1Click();  // 「ＯＫ」: the eight swatches stored, saved for the class, and closed
 
-    Ui::TColorSetteiForm ui;
     ColorDialog ColorDialog1{this};
 
 private:
+    PrimaryControlSet primaryControls() const;
+    PrimaryControls primaryControls(int primary) const;
     // The entry selected in the list, 0 when none is.
     int selectedEntry() const;
     // Selects the entry as the program does, which is no click of the user's.
     void selectEntry(int entry);
+
+    std::unique_ptr<Ui::TColorSetteiForm> ui;
 };
+
+extern TColorSetteiForm* ColorSetteiForm;

@@ -15,6 +15,7 @@
 #include "platform/PixenForm.h"
 #include "quiz/Colorsetteiunit.h"
 #include "quiz/Colorunit.h"
+#include "tests/widget/FormControls.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -467,7 +468,7 @@ QString MonkeyDriver::startKeyText()
 // then Return, Enter or the start button.
 void MonkeyDriver::typeStartKey()
 {
-    QLineEdit* box = Form1->ui.Edit1;
+    QLineEdit* box = FormControls(Form1).edit("Edit1");
     const QPoint inBox = box->mapTo(Form1, QPoint(random_.between(0, box->width() - 1), random_.between(0, box->height() - 1)));
     mouse(Form1, QEvent::MouseButtonPress, inBox, Qt::LeftButton);
     mouse(Form1, QEvent::MouseButtonRelease, inBox, Qt::LeftButton);
@@ -478,7 +479,7 @@ void MonkeyDriver::typeStartKey()
     case 0: pressKey(Form1, Qt::Key_Return, {}, QStringLiteral("\r")); break;
     case 1: pressKey(Form1, Qt::Key_Enter, {}, QStringLiteral("\r")); break;
     default: {
-        QPushButton* start = Form1->ui.Button1;
+        QPushButton* start = FormControls(Form1).button("Button1");
         const QPoint onButton = start->mapTo(Form1, start->rect().center());
         mouse(Form1, QEvent::MouseButtonPress, onButton, Qt::LeftButton);
         mouse(Form1, QEvent::MouseButtonRelease, onButton, Qt::LeftButton);

@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "QtPrinting.h"
 #include "characters/Digitisation.h"
 #include "characters/Mojiunit.h"
@@ -16,6 +17,9 @@
 #include <vector>
 
 namespace {
+// The window's controls by their names.
+FormControls ui() { return FormControls(MojiForm); }
+
 class CharactersWindow : public ::testing::Test {
 protected:
     void SetUp() override { showWindow(); }
@@ -29,12 +33,12 @@ protected:
     static void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void digitiseAt(int gridCount)
     {
-        MojiForm->ui.Edit2->setText(QString::number(gridCount));
-        press(MojiForm->ui.Button4);
+        ui().edit("Edit2")->setText(QString::number(gridCount));
+        press(ui().button("Button4"));
     }
 
-    static Bitmap& outline() { return MojiForm->ui.Image1->canvas(); }
-    static Bitmap& result() { return MojiForm->ui.Image2->canvas(); }
+    static Bitmap& outline() { return ui().image("Image1")->canvas(); }
+    static Bitmap& result() { return ui().image("Image2")->canvas(); }
 
     // The digitised result cell by cell, one text row per row of cells: '#' black, '.' white.
     static std::vector<std::string> cellRows(int gridCount)
@@ -70,42 +74,42 @@ const std::vector<std::string> kDigitisedA{
 
 TEST_F(CharactersWindow, QuestionModeHidesTheCharacterUntilPressedAgainAndSurvivesClosing)
 {
-    EXPECT_TRUE(MojiForm->ui.Image1->hasPicture()) << "white from the start, not blank";
-    EXPECT_TRUE(MojiForm->ui.Image2->hasPicture());
+    EXPECT_TRUE(ui().image("Image1")->hasPicture()) << "white from the start, not blank";
+    EXPECT_TRUE(ui().image("Image2")->hasPicture());
     EXPECT_EQ(result().pixel(288, 296), kWhite);
-    EXPECT_FALSE(MojiForm->ui.Image3->isVisible());
-    EXPECT_TRUE(MojiForm->ui.Edit1->isVisible());
-    EXPECT_EQ(MojiForm->ui.Button5->text(), "出題");
+    EXPECT_FALSE(ui().image("Image3")->isVisible());
+    EXPECT_TRUE(ui().edit("Edit1")->isVisible());
+    EXPECT_EQ(ui().button("Button5")->text(), "出題");
 
-    MojiForm->ui.Edit1->setText("あ");
-    MojiForm->ui.UpDown1->setPosition(10);
-    press(MojiForm->ui.Button5);
-    EXPECT_FALSE(MojiForm->ui.Edit1->isVisible());
-    EXPECT_FALSE(MojiForm->ui.Image1->isVisible());
-    EXPECT_TRUE(MojiForm->ui.Image2->isVisible());
-    EXPECT_EQ(MojiForm->ui.Button5->text(), "戻る");
+    ui().edit("Edit1")->setText("あ");
+    ui().upDown("UpDown1")->setPosition(10);
+    press(ui().button("Button5"));
+    EXPECT_FALSE(ui().edit("Edit1")->isVisible());
+    EXPECT_FALSE(ui().image("Image1")->isVisible());
+    EXPECT_TRUE(ui().image("Image2")->isVisible());
+    EXPECT_EQ(ui().button("Button5")->text(), "戻る");
 
     MojiForm->close();
     showWindow();
-    EXPECT_FALSE(MojiForm->ui.Edit1->isVisible());
-    EXPECT_FALSE(MojiForm->ui.Image1->isVisible());
-    EXPECT_EQ(MojiForm->ui.Button5->text(), "戻る");
-    EXPECT_EQ(MojiForm->ui.Edit1->text(), "あ");
-    EXPECT_EQ(MojiForm->ui.Edit2->text(), "10");
+    EXPECT_FALSE(ui().edit("Edit1")->isVisible());
+    EXPECT_FALSE(ui().image("Image1")->isVisible());
+    EXPECT_EQ(ui().button("Button5")->text(), "戻る");
+    EXPECT_EQ(ui().edit("Edit1")->text(), "あ");
+    EXPECT_EQ(ui().edit("Edit2")->text(), "10");
 
-    press(MojiForm->ui.Button5);
-    EXPECT_TRUE(MojiForm->ui.Edit1->isVisible());
-    EXPECT_TRUE(MojiForm->ui.Image1->isVisible());
-    EXPECT_EQ(MojiForm->ui.Button5->text(), "出題");
+    press(ui().button("Button5"));
+    EXPECT_TRUE(ui().edit("Edit1")->isVisible());
+    EXPECT_TRUE(ui().image("Image1")->isVisible());
+    EXPECT_EQ(ui().button("Button5")->text(), "出題");
 }
 
 TEST_F(CharactersWindow, DigitisationWorksWhileTheCharacterIsHidden)
 {
-    MojiForm->ui.Edit1->setText("あ");
-    press(MojiForm->ui.Button5);
-    for (int i = 0; i < 8; ++i) QTest::mouseClick(MojiForm->ui.UpDown1->upButton(), Qt::LeftButton);
-    EXPECT_EQ(MojiForm->ui.Edit2->text(), "10");
-    press(MojiForm->ui.Button4);
+    ui().edit("Edit1")->setText("あ");
+    press(ui().button("Button5"));
+    for (int i = 0; i < 8; ++i) QTest::mouseClick(ui().upDown("UpDown1")->upButton(), Qt::LeftButton);
+    EXPECT_EQ(ui().edit("Edit2")->text(), "10");
+    press(ui().button("Button4"));
 
     EXPECT_EQ(cellRows(10), kDigitisedA);
     EXPECT_EQ(outline().pixel(29, 5), kGridColor);
@@ -119,7 +123,7 @@ TEST_F(CharactersWindow, DigitisationWorksWhileTheCharacterIsHidden)
 
 TEST_F(CharactersWindow, JapaneseFromTheInputMethodIsTypedAndDigitised)
 {
-    QLineEdit* box = MojiForm->ui.Edit1;
+    QLineEdit* box = ui().edit("Edit1");
     MojiForm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(MojiForm));
     box->setFocus();
@@ -144,11 +148,11 @@ TEST_F(CharactersWindow, JapaneseFromTheInputMethodIsTypedAndDigitised)
 // 24 pixels; each of its black pixels is a 16-pixel block, cut off at the edge of the area.
 TEST_F(CharactersWindow, BitmapEnlargementBlowsUpEachBlackPixelOfTheSmallRendering)
 {
-    MojiForm->ui.Edit1->setText("あい");
+    ui().edit("Edit1")->setText("あい");
     digitiseAt(10);
-    press(MojiForm->ui.Button2);
+    press(ui().button("Button2"));
 
-    const Bitmap& small = MojiForm->ui.Image3->canvas();
+    const Bitmap& small = ui().image("Image3")->canvas();
     EXPECT_TRUE(onlyColours(small, {0, 0, 24, 24}, {kWhite, kBlack}));
     bool secondCharacterReached = false;
     for (int y = 0; y < 24; ++y)
@@ -169,9 +173,9 @@ TEST_F(CharactersWindow, BitmapEnlargementBlowsUpEachBlackPixelOfTheSmallRenderi
 
 TEST_F(CharactersWindow, OutlineEnlargementDrawsTheCharacterOverTheLastGrid)
 {
-    MojiForm->ui.Edit1->setText("あ");
+    ui().edit("Edit1")->setText("あ");
     digitiseAt(10);
-    press(MojiForm->ui.Button1);
+    press(ui().button("Button1"));
     EXPECT_FALSE(onlyColours(outline(), {0, 0, 290, 290}, {kWhite})) << "the character is drawn";
     EXPECT_TRUE(onlyColours(outline(), {0, 0, 290, 10}, {kWhite})) << "its cell starts at (10, 10)";
     bool gridLeft = false;
@@ -182,12 +186,12 @@ TEST_F(CharactersWindow, OutlineEnlargementDrawsTheCharacterOverTheLastGrid)
 
 TEST_F(CharactersWindow, EmptyTextOnlyClears)
 {
-    MojiForm->ui.Edit1->setText("あ");
+    ui().edit("Edit1")->setText("あ");
     digitiseAt(10);
     ASSERT_EQ(cellRows(10), kDigitisedA);
 
-    MojiForm->ui.Edit1->clear();
-    press(MojiForm->ui.Button2);
+    ui().edit("Edit1")->clear();
+    press(ui().button("Button2"));
     EXPECT_TRUE(onlyColours(result(), result().bounds(), {kWhite}));
 
     digitiseAt(10);
@@ -195,16 +199,16 @@ TEST_F(CharactersWindow, EmptyTextOnlyClears)
     EXPECT_TRUE(onlyColours(outline(), outline().bounds(), {kWhite, kGridColor}));
     EXPECT_EQ(outline().pixel(29, 5), kGridColor);
 
-    press(MojiForm->ui.Button1);
+    press(ui().button("Button1"));
     EXPECT_TRUE(onlyColours(outline(), {0, 0, 290, 290}, {kWhite}));
 }
 
 TEST_F(CharactersWindow, GridCountComesFromTheUpDownWithinTwoToNinetyNine)
 {
-    QTest::mouseClick(MojiForm->ui.UpDown1->downButton(), Qt::LeftButton);
-    EXPECT_EQ(MojiForm->ui.Edit2->text(), "2");
-    QTest::mouseClick(MojiForm->ui.UpDown1->upButton(), Qt::LeftButton);
-    EXPECT_EQ(MojiForm->ui.Edit2->text(), "3");
+    QTest::mouseClick(ui().upDown("UpDown1")->downButton(), Qt::LeftButton);
+    EXPECT_EQ(ui().edit("Edit2")->text(), "2");
+    QTest::mouseClick(ui().upDown("UpDown1")->upButton(), Qt::LeftButton);
+    EXPECT_EQ(ui().edit("Edit2")->text(), "3");
 
     // Where the grid's lines lie along row 101 of the outline: the cell edges and the closing line.
     // Each run clears the closing line of the run before it.
@@ -222,7 +226,7 @@ TEST_F(CharactersWindow, GridCountComesFromTheUpDownWithinTwoToNinetyNine)
         for (int x : c.blueColumns) EXPECT_EQ(outline().pixel(x, 101), kGridColor) << c.gridCount << " at " << x;
         for (int x : c.whiteColumns) EXPECT_EQ(outline().pixel(x, 101), kWhite) << c.gridCount << " at " << x;
     }
-    MojiForm->ui.Edit2->setText("99");
-    QTest::mouseClick(MojiForm->ui.UpDown1->upButton(), Qt::LeftButton);
-    EXPECT_EQ(MojiForm->ui.Edit2->text(), "99");
+    ui().edit("Edit2")->setText("99");
+    QTest::mouseClick(ui().upDown("UpDown1")->upButton(), Qt::LeftButton);
+    EXPECT_EQ(ui().edit("Edit2")->text(), "99");
 }

@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "DialogScript.h"
 
 #include "decompose/Colorbunkai.h"
@@ -28,9 +29,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ColorBunkaiForm));
     }
 
-    static Ui::TColorBunkaiForm& ui() { return ColorBunkaiForm->ui; }
-    static Bitmap& picture() { return ui().Image1->canvas(); }
-    static Bitmap& decomposition() { return ui().Image2->canvas(); }
+    static FormControls ui() { return FormControls(ColorBunkaiForm); }
+    static Bitmap& picture() { return ui().image("Image1")->canvas(); }
+    static Bitmap& decomposition() { return ui().image("Image2")->canvas(); }
     static const DecompositionAnimation& animation() { return TColorBunkaiForm::animationState(); }
 
     // A picture whose every pixel has its own colour, saved as a BMP; the bitmap it loads as.
@@ -52,7 +53,7 @@ protected:
     void open(const QString& path)
     {
         script.thenChooseFile(path);
-        QTest::mouseClick(ui().Button1, Qt::LeftButton);
+        QTest::mouseClick(ui().button("Button1"), Qt::LeftButton);
     }
 
     void loadFixture() { open(savedFixture("picture.bmp")); }
@@ -91,8 +92,8 @@ protected:
 
     static void expectButtons(bool split, bool merge, const char* when)
     {
-        EXPECT_EQ(ui().Button2->isEnabled(), split) << "分解 " << when;
-        EXPECT_EQ(ui().Button3->isEnabled(), merge) << "合成 " << when;
+        EXPECT_EQ(ui().button("Button2")->isEnabled(), split) << "分解 " << when;
+        EXPECT_EQ(ui().button("Button3")->isEnabled(), merge) << "合成 " << when;
     }
 
     static bool samePixels(const Bitmap& a, const Bitmap& b)
@@ -119,17 +120,17 @@ protected:
 
 TEST_F(DecompositionWindow, LoadingShowsThePictureWithTheOutlineAroundTheStartCentre)
 {
-    EXPECT_TRUE(ui().Image2->isHidden());
-    EXPECT_EQ(ui().Image2->geometry(), QRect(1, 1, 610, 610));
+    EXPECT_TRUE(ui().image("Image2")->isHidden());
+    EXPECT_EQ(ui().image("Image2")->geometry(), QRect(1, 1, 610, 610));
     loadFixture();
-    EXPECT_EQ(ui().Image1->size(), QSize(400, 350));
+    EXPECT_EQ(ui().image("Image1")->size(), QSize(400, 350));
     EXPECT_TRUE(samePixels(picture(), fixtureWithOutlines({{150, 150}})));
     EXPECT_EQ(picture().pixel(0, 0), ~fixture.pixel(0, 0) & kColorMask) << "the outline's corner";
     EXPECT_EQ(TColorBunkaiForm::selectionCentre(), QPoint(150, 150));
     expectButtons(true, false, "after a load");
     EXPECT_TRUE(script.errors.isEmpty());
 
-    click(ui().Button2);
+    click(ui().button("Button2"));
     EXPECT_EQ(decomposition().pixel(3, 3), fixture.pixel(1, 1)) << "the region starts at (1, 1)";
     EXPECT_EQ(decomposition().pixel(300, 300), fixture.pixel(298, 298)) << "and ends before (299, 299)";
     EXPECT_TRUE(decompositionShowsRegion(fixture, {150, 150}));
@@ -137,9 +138,9 @@ TEST_F(DecompositionWindow, LoadingShowsThePictureWithTheOutlineAroundTheStartCe
 
 TEST_F(DecompositionWindow, PressesBeforeALoadDrawNothing)
 {
-    press(ui().Image1, 200, 200);
-    press(ui().Image1, 300, 100, Qt::RightButton);
-    EXPECT_FALSE(ui().Image1->hasPicture());
+    press(ui().image("Image1"), 200, 200);
+    press(ui().image("Image1"), 300, 100, Qt::RightButton);
+    EXPECT_FALSE(ui().image("Image1")->hasPicture());
     loadFixture();
     EXPECT_TRUE(samePixels(picture(), fixtureWithOutlines({{150, 150}})));
 }
@@ -149,14 +150,14 @@ TEST_F(DecompositionWindow, PressesBeforeALoadDrawNothing)
 TEST_F(DecompositionWindow, PressMovesTheOutline)
 {
     loadFixture();
-    press(ui().Image1, 220, 180);
+    press(ui().image("Image1"), 220, 180);
     EXPECT_TRUE(samePixels(picture(), fixtureWithOutlines({{220, 180}})));
     EXPECT_EQ(TColorBunkaiForm::selectionCentre(), QPoint(220, 180));
 
-    press(ui().Image1, 220, 180, Qt::RightButton);
+    press(ui().image("Image1"), 220, 180, Qt::RightButton);
     EXPECT_TRUE(samePixels(picture(), fixtureWithOutlines({{220, 180}})));
 
-    press(ui().Image1, 10, 10, Qt::MiddleButton);
+    press(ui().image("Image1"), 10, 10, Qt::MiddleButton);
     EXPECT_TRUE(samePixels(picture(), fixtureWithOutlines({{10, 10}})));
     EXPECT_EQ(TColorBunkaiForm::selectionCentre(), QPoint(10, 10));
 }
@@ -164,10 +165,10 @@ TEST_F(DecompositionWindow, PressMovesTheOutline)
 TEST_F(DecompositionWindow, SplitThenMergeGivesBackTheRegionAndWipesTheCopies)
 {
     loadFixture();
-    press(ui().Image1, 240, 200);
-    click(ui().Button2);
-    EXPECT_TRUE(ui().Image1->isHidden());
-    EXPECT_TRUE(ui().Image2->isVisible());
+    press(ui().image("Image1"), 240, 200);
+    click(ui().button("Button2"));
+    EXPECT_TRUE(ui().image("Image1")->isHidden());
+    EXPECT_TRUE(ui().image("Image2")->isVisible());
     EXPECT_TRUE(decompositionShowsRegion(fixture, {240, 200}));
     EXPECT_EQ(decomposition().pixel(0, 0), background());
     EXPECT_EQ(decomposition().pixel(609, 609), background());
@@ -182,7 +183,7 @@ TEST_F(DecompositionWindow, SplitThenMergeGivesBackTheRegionAndWipesTheCopies)
         EXPECT_EQ(decomposition().pixel(x, y + 303), c & 0x00FF00) << "green below";
     }
 
-    click(ui().Button3);
+    click(ui().button("Button3"));
     EXPECT_EQ(runAnimation(), kTicksPerAnimation);
     EXPECT_EQ(animation().animPos, 299);
     EXPECT_TRUE(samePixels(decomposition(), copied));
@@ -194,7 +195,7 @@ TEST_F(DecompositionWindow, TimerTicksTheSweepEvenWhileTheWindowIsClosed)
 {
     loadFixture();
     EXPECT_FALSE(ColorBunkaiForm->Timer1.isActive());
-    click(ui().Button2);
+    click(ui().button("Button2"));
     EXPECT_EQ(ColorBunkaiForm->Timer1.interval(), 25);
     EXPECT_EQ(ColorBunkaiForm->Timer1.timerType(), Qt::PreciseTimer);
     ColorBunkaiForm->close();
@@ -210,11 +211,11 @@ TEST_F(DecompositionWindow, ButtonsFollowTheEnablingTable)
     expectButtons(false, false, "at start");
     loadFixture();
     expectButtons(true, false, "after a load");
-    click(ui().Button2);
+    click(ui().button("Button2"));
     expectButtons(false, true, "while splitting");
     runAnimation();
     expectButtons(false, true, "after the split");
-    click(ui().Button3);
+    click(ui().button("Button3"));
     expectButtons(true, false, "while merging");
 
     // Closed mid-merge and opened again: 分解 is disabled, 合成 keeps its state, the merge goes on.
@@ -225,11 +226,11 @@ TEST_F(DecompositionWindow, ButtonsFollowTheEnablingTable)
     runAnimation();
 
     loadFixture();
-    click(ui().Button2);
+    click(ui().button("Button2"));
     ColorBunkaiForm->close();
     showWindow();
     expectButtons(false, true, "reopened during the split");
-    EXPECT_TRUE(ui().Image2->isVisible());
+    EXPECT_TRUE(ui().image("Image2")->isVisible());
 }
 
 // 合成 during the split and 分解 during the merge start the new direction at once; 分解 copies the
@@ -237,18 +238,18 @@ TEST_F(DecompositionWindow, ButtonsFollowTheEnablingTable)
 TEST_F(DecompositionWindow, ButtonsMidAnimationRestartTheCounters)
 {
     loadFixture();
-    click(ui().Button2);
+    click(ui().button("Button2"));
     for (int tick = 0; tick < 100; ++tick) ColorBunkaiForm->Timer1Timer();
-    click(ui().Button3);
+    click(ui().button("Button3"));
     EXPECT_EQ(animation().animPos, 300);
     EXPECT_EQ(animation().animPhase, 0);
     EXPECT_TRUE(animation().animMerging);
 
     for (int tick = 0; tick < 10; ++tick) ColorBunkaiForm->Timer1Timer();
-    press(ui().Image2, 180, 170);  // Image2's own position, taken as a position on Image1
-    EXPECT_TRUE(ui().Image1->isHidden());
+    press(ui().image("Image2"), 180, 170);  // Image2's own position, taken as a position on Image1
+    EXPECT_TRUE(ui().image("Image1")->isHidden());
     EXPECT_TRUE(samePixels(picture(), fixtureWithOutlines({{180, 170}})));
-    click(ui().Button2);
+    click(ui().button("Button2"));
     EXPECT_EQ(animation().animPos, 3);
     EXPECT_EQ(animation().animPhase, 0);
     EXPECT_FALSE(animation().animMerging);
@@ -260,11 +261,11 @@ TEST_F(DecompositionWindow, ButtonsMidAnimationRestartTheCounters)
 TEST_F(DecompositionWindow, LoadingDuringASplitShowsThePictureAndLeavesTheTimer)
 {
     loadFixture();
-    click(ui().Button2);
+    click(ui().button("Button2"));
     for (int tick = 0; tick < 5; ++tick) ColorBunkaiForm->Timer1Timer();
     loadFixture();
-    EXPECT_TRUE(ui().Image1->isVisible());
-    EXPECT_TRUE(ui().Image2->isHidden());
+    EXPECT_TRUE(ui().image("Image1")->isVisible());
+    EXPECT_TRUE(ui().image("Image2")->isHidden());
     EXPECT_TRUE(ColorBunkaiForm->Timer1.isActive());
     EXPECT_EQ(animation().animPos, 8);
     expectButtons(true, false, "after loading during a split");
@@ -275,7 +276,7 @@ TEST_F(DecompositionWindow, LoadingDuringASplitShowsThePictureAndLeavesTheTimer)
 TEST_F(DecompositionWindow, FailedOrUnrecognisedLoadKeepsTheView)
 {
     loadFixture();
-    press(ui().Image1, 200, 190);
+    press(ui().image("Image1"), 200, 190);
     const Bitmap before = picture();
 
     const QString garbage = QDir(folder.path()).filePath("garbage.jpg");

@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "DialogScript.h"
 
 #include "app/Waitunit.h"
@@ -20,7 +21,7 @@
 #include <vector>
 
 namespace {
-Ui::TGazouForm& ui() { return GazouForm->ui; }
+FormControls ui() { return FormControls(GazouForm); }
 
 // Every pixel of a 256-pixel tile has its own red and green; blue changes along the diagonal.
 ColorValue patternAt(int x, int y) { return rgbColor(x % 256, y % 256, (x / 2 + y) % 256); }
@@ -68,25 +69,25 @@ protected:
         const QString file = QDir(folder.path()).filePath(QStringLiteral("picture%1.bmp").arg(++opened));
         ASSERT_TRUE(image.save(file, "BMP"));
         script.thenChooseFile(file);
-        QTest::mouseClick(ui().OpenB, Qt::LeftButton);
+        QTest::mouseClick(ui().button("OpenB"), Qt::LeftButton);
         ASSERT_TRUE(script.errors.isEmpty()) << script.errors.join(' ').toStdString();
-        ASSERT_EQ(ui().Image1->size(), QSize(picture.width(), picture.height()));
+        ASSERT_EQ(ui().image("Image1")->size(), QSize(picture.width(), picture.height()));
         QCoreApplication::processEvents();  // the scroll box takes in the new size
     }
 
     static void scrollTo(int h, int v)
     {
-        ui().ScrollBox1->horizontalScrollBar()->setValue(h);
-        ui().ScrollBox1->verticalScrollBar()->setValue(v);
-        ASSERT_EQ(ui().ScrollBox1->horizontalPosition(), h);
-        ASSERT_EQ(ui().ScrollBox1->verticalPosition(), v);
+        ui().scrollBox("ScrollBox1")->horizontalScrollBar()->setValue(h);
+        ui().scrollBox("ScrollBox1")->verticalScrollBar()->setValue(v);
+        ASSERT_EQ(ui().scrollBox("ScrollBox1")->horizontalPosition(), h);
+        ASSERT_EQ(ui().scrollBox("ScrollBox1")->verticalPosition(), v);
     }
 
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     static void clickListItem(int row)
     {
-        ListBox* list = ui().ListBox1;
+        ListBox* list = ui().list("ListBox1");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
 
@@ -101,7 +102,7 @@ protected:
     static void drag(QPoint from, const std::vector<QPoint>& moves, QPoint to)
     {
         QWindow* window = GazouForm->windowHandle();
-        auto onWindow = [](QPoint p) { return ui().Image1->mapTo(GazouForm, p); };
+        auto onWindow = [](QPoint p) { return ui().image("Image1")->mapTo(GazouForm, p); };
         QTest::mousePress(window, Qt::LeftButton, {}, onWindow(from));
         for (const QPoint& p : moves) QTest::mouseMove(window, onWindow(p));
         QTest::mouseRelease(window, Qt::LeftButton, {}, onWindow(to));
@@ -118,7 +119,7 @@ protected:
 
     static bool image1Is(const Bitmap& picture)
     {
-        const Bitmap& shown = ui().Image1->canvas();
+        const Bitmap& shown = ui().image("Image1")->canvas();
         return shown.width() == picture.width() && shown.height() == picture.height() &&
                std::equal(shown.data(), shown.data() + shown.width() * shown.height(), picture.data());
     }
@@ -126,7 +127,7 @@ protected:
     static void expectImage2(const Bitmap& expected, const char* what)
     {
         const auto difference =
-            firstDifference(ui().Image2->canvas(), [&](int x, int y) { return expected.pixel(x, y); });
+            firstDifference(ui().image("Image2")->canvas(), [&](int x, int y) { return expected.pixel(x, y); });
         EXPECT_FALSE(difference) << what << ": " << where(difference);
     }
 
@@ -138,21 +139,21 @@ protected:
 
 TEST_F(GazouWindow, StartsInEnlargeModeWithTheDesignedControls)
 {
-    EXPECT_TRUE(ui().KakudaiRB->isChecked());
-    EXPECT_EQ(ui().Edit1->text(), "10");
-    EXPECT_EQ(ui().UpDown1->position(), 10);
-    EXPECT_EQ(ui().ShutudaiB->text(), "出題");
-    ASSERT_EQ(ui().ListBox1->count(), 8);
-    EXPECT_EQ(ui().ListBox1->item(0)->text(), "2");
-    EXPECT_EQ(ui().ListBox1->item(7)->text(), "256");
-    EXPECT_EQ(ui().ListBox1->chosenRow(), -1);
-    for (QComboBox* box : {ui().RCB, ui().GCB, ui().BCB}) {
+    EXPECT_TRUE(ui().radio("KakudaiRB")->isChecked());
+    EXPECT_EQ(ui().edit("Edit1")->text(), "10");
+    EXPECT_EQ(ui().upDown("UpDown1")->position(), 10);
+    EXPECT_EQ(ui().button("ShutudaiB")->text(), "出題");
+    ASSERT_EQ(ui().list("ListBox1")->count(), 8);
+    EXPECT_EQ(ui().list("ListBox1")->item(0)->text(), "2");
+    EXPECT_EQ(ui().list("ListBox1")->item(7)->text(), "256");
+    EXPECT_EQ(ui().list("ListBox1")->chosenRow(), -1);
+    for (QComboBox* box : {ui().combo("RCB"), ui().combo("GCB"), ui().combo("BCB")}) {
         ASSERT_EQ(box->count(), 21);
         for (int i = 0; i < 21; ++i) EXPECT_EQ(box->itemText(i).toStdString(), kTintItems[i]);
         EXPECT_EQ(box->currentText(), "0");
     }
-    EXPECT_FALSE(ui().Image2->hasPicture());
-    EXPECT_FALSE(ui().Image3->isVisible());
+    EXPECT_FALSE(ui().image("Image2")->hasPicture());
+    EXPECT_FALSE(ui().image("Image3")->isVisible());
 }
 
 // The square lies right of and below the press point with the horizontal distance as its side,
@@ -175,7 +176,7 @@ TEST_F(GazouWindow, DragEnlargesTheSquareRightOfAndBelowThePressPoint)
     };
     for (const Case& c : cases) {
         drag({200, 100}, c.moves, c.release);
-        const auto difference = firstDifference(ui().Image2->canvas(), [&](int x, int y) {
+        const auto difference = firstDifference(ui().image("Image2")->canvas(), [&](int x, int y) {
             return picture.pixel(200 + x * c.side / 405, 100 + y * c.side / 405) & 0xFFFFFF;
         });
         EXPECT_FALSE(difference) << c.what << ": " << where(difference);
@@ -190,11 +191,11 @@ TEST_F(GazouWindow, ReleaseAwayFromTheLastMoveLeavesNoBand)
 {
     const Bitmap picture = patterned(300, 300);
     open(picture);
-    QTest::mousePress(ui().Image1, Qt::LeftButton, {}, QPoint(20, 30));
-    QTest::mouseMove(ui().Image1, QPoint(80, 30));
-    QTest::mouseRelease(ui().Image1, Qt::LeftButton, {}, QPoint(60, 30));
+    QTest::mousePress(ui().image("Image1"), Qt::LeftButton, {}, QPoint(20, 30));
+    QTest::mouseMove(ui().image("Image1"), QPoint(80, 30));
+    QTest::mouseRelease(ui().image("Image1"), Qt::LeftButton, {}, QPoint(60, 30));
     EXPECT_TRUE(image1Is(picture));
-    EXPECT_EQ(ui().Image2->canvas().pixel(404, 404), picture.pixel(59, 69));
+    EXPECT_EQ(ui().image("Image2")->canvas().pixel(404, 404), picture.pixel(59, 69));
 }
 
 TEST_F(GazouWindow, PressAndReleaseAtTheSameXCopyNothing)
@@ -202,11 +203,11 @@ TEST_F(GazouWindow, PressAndReleaseAtTheSameXCopyNothing)
     const Bitmap picture = patterned(300, 300);
     open(picture);
     drag({100, 100}, {{130, 100}, {100, 250}}, {100, 20});
-    EXPECT_FALSE(ui().Image2->hasPicture()) << "Image2 stays blank";
+    EXPECT_FALSE(ui().image("Image2")->hasPicture()) << "Image2 stays blank";
     EXPECT_TRUE(image1Is(picture));
 
     drag({10, 10}, {}, {30, 10});
-    const Bitmap enlarged = ui().Image2->canvas();
+    const Bitmap enlarged = ui().image("Image2")->canvas();
     drag({100, 100}, {{150, 100}}, {100, 100});
     expectImage2(enlarged, "a side of 0 leaves the last enlargement");
     EXPECT_TRUE(image1Is(picture));
@@ -216,16 +217,16 @@ TEST_F(GazouWindow, DragDoesNothingOutsideEnlargeMode)
 {
     const Bitmap picture = patterned(300, 300);
     open(picture);
-    for (QRadioButton* mode : {ui().MozaikuRB, ui().KaichouRB, ui().IroaiRB}) {
+    for (QRadioButton* mode : {ui().radio("MozaikuRB"), ui().radio("KaichouRB"), ui().radio("IroaiRB")}) {
         click(mode);
-        const Bitmap before = ui().Image2->canvas();
+        const Bitmap before = ui().image("Image2")->canvas();
         drag({10, 10}, {{60, 10}}, {60, 10});
         EXPECT_TRUE(image1Is(picture)) << mode->text().toStdString();
         expectImage2(before, "no enlargement");
     }
-    click(ui().KakudaiRB);
+    click(ui().radio("KakudaiRB"));
     drag({10, 10}, {{60, 10}}, {60, 10});
-    EXPECT_EQ(ui().Image2->canvas().pixel(404, 404), picture.pixel(59, 59)) << "enlarging again once back in its mode";
+    EXPECT_EQ(ui().image("Image2")->canvas().pixel(404, 404), picture.pixel(59, 59)) << "enlarging again once back in its mode";
 }
 
 // The mosaic reads the visible square at the scroll positions; the strip no cell covers keeps
@@ -235,23 +236,23 @@ TEST_F(GazouWindow, MosaicOfTheVisibleSquareKeepsTheUncoveredStrip)
     const Bitmap picture = patterned(1000, 800);
     open(picture);
     drag({0, 0}, {{405, 0}}, {405, 0});
-    const Bitmap enlarged = ui().Image2->canvas();
+    const Bitmap enlarged = ui().image("Image2")->canvas();
     scrollTo(120, 80);
 
-    click(ui().MozaikuRB);
+    click(ui().radio("MozaikuRB"));
     expectImage2(mosaicOver(enlarged, picture, 120, 80, 10), "mosaic N = 10");
     // Cell (0, 0) averages columns 120 … 159 and rows 80 … 119.
-    EXPECT_EQ(redOf(ui().Image2->canvas().pixel(0, 0)), 139);
-    EXPECT_EQ(greenOf(ui().Image2->canvas().pixel(39, 39)), 99);
-    EXPECT_EQ(ui().Image2->canvas().pixel(402, 402), enlarged.pixel(402, 402));
+    EXPECT_EQ(redOf(ui().image("Image2")->canvas().pixel(0, 0)), 139);
+    EXPECT_EQ(greenOf(ui().image("Image2")->canvas().pixel(39, 39)), 99);
+    EXPECT_EQ(ui().image("Image2")->canvas().pixel(402, 402), enlarged.pixel(402, 402));
 }
 
 TEST_F(GazouWindow, MosaicCountsPixelsBeyondASmallPictureAsWhite)
 {
     Bitmap picture(100, 100, kBlack);
     open(picture);
-    click(ui().MozaikuRB);
-    const Bitmap& result = ui().Image2->canvas();
+    click(ui().radio("MozaikuRB"));
+    const Bitmap& result = ui().image("Image2")->canvas();
     EXPECT_EQ(result.pixel(0, 0), kBlack);
     // The cell over columns 80 … 119 is half picture, half beyond it.
     EXPECT_EQ(result.pixel(80, 0), rgbColor(127, 127, 127));
@@ -265,8 +266,8 @@ TEST_F(GazouWindow, EveryChangeOfNRedrawsTheMosaic)
     const Bitmap picture = patterned(1000, 800);
     open(picture);
     scrollTo(50, 30);
-    click(ui().MozaikuRB);
-    Bitmap shown = ui().Image2->canvas();
+    click(ui().radio("MozaikuRB"));
+    Bitmap shown = ui().image("Image2")->canvas();
 
     struct Step {
         Qt::Key key;
@@ -276,16 +277,16 @@ TEST_F(GazouWindow, EveryChangeOfNRedrawsTheMosaic)
     const Step steps[] = {{Qt::Key_3, "3", 3},          {Qt::Key_1, "31", 31},         {Qt::Key_X, "31x", 31},
                           {Qt::Key_Backspace, "31", 31}, {Qt::Key_Backspace, "3", 3},   {Qt::Key_0, "30", 30},
                           {Qt::Key_0, "300", 30},        {Qt::Key_Backspace, "30", 30}, {Qt::Key_Up, "31", 31}};
-    ui().Edit1->setFocus();
-    ui().Edit1->selectAll();
+    ui().edit("Edit1")->setFocus();
+    ui().edit("Edit1")->selectAll();
     for (const Step& step : steps) {
-        QTest::keyClick(ui().Edit1, step.key);
-        ASSERT_EQ(ui().Edit1->text(), step.text);
-        ASSERT_EQ(ui().UpDown1->position(), step.n);
+        QTest::keyClick(ui().edit("Edit1"), step.key);
+        ASSERT_EQ(ui().edit("Edit1")->text(), step.text);
+        ASSERT_EQ(ui().upDown("UpDown1")->position(), step.n);
         shown = mosaicOver(shown, picture, 50, 30, step.n);
         expectImage2(shown, qPrintable("after the key giving " + step.text));
     }
-    QTest::mouseClick(ui().UpDown1->downButton(), Qt::LeftButton);
+    QTest::mouseClick(ui().upDown("UpDown1")->downButton(), Qt::LeftButton);
     expectImage2(mosaicOver(shown, picture, 50, 30, 30), "after the down arrow");
 }
 
@@ -296,31 +297,31 @@ TEST_F(GazouWindow, QuestionModeRoundTripKeepsTheScrolledSquare)
     const Bitmap picture = patterned(1000, 800);
     open(picture);
     scrollTo(120, 80);
-    click(ui().MozaikuRB);
-    const Bitmap mosaic = ui().Image2->canvas();
+    click(ui().radio("MozaikuRB"));
+    const Bitmap mosaic = ui().image("Image2")->canvas();
 
-    click(ui().ShutudaiB);
-    EXPECT_EQ(ui().ShutudaiB->text(), "戻る");
-    EXPECT_TRUE(ui().Image1->isHidden());
-    EXPECT_EQ(ui().ScrollBox1->horizontalPosition(), 0);
-    EXPECT_EQ(ui().ScrollBox1->verticalPosition(), 0);
+    click(ui().button("ShutudaiB"));
+    EXPECT_EQ(ui().button("ShutudaiB")->text(), "戻る");
+    EXPECT_TRUE(ui().image("Image1")->isHidden());
+    EXPECT_EQ(ui().scrollBox("ScrollBox1")->horizontalPosition(), 0);
+    EXPECT_EQ(ui().scrollBox("ScrollBox1")->verticalPosition(), 0);
     const auto snapshotDifference =
-        firstDifference(ui().Image3->canvas(), [&](int x, int y) { return picture.pixel(120 + x, 80 + y); });
+        firstDifference(ui().image("Image3")->canvas(), [&](int x, int y) { return picture.pixel(120 + x, 80 + y); });
     EXPECT_FALSE(snapshotDifference) << "snapshot: " << where(snapshotDifference);
     expectImage2(mosaic, "the mosaic stays as it was");
 
-    QTest::mouseClick(ui().UpDown1->upButton(), Qt::LeftButton);
+    QTest::mouseClick(ui().upDown("UpDown1")->upButton(), Qt::LeftButton);
     expectImage2(mosaicOver(mosaic, picture, 120, 80, 11), "N = 11 from the snapshot");
-    click(ui().MozaikuRB);
-    EXPECT_EQ(ui().ShutudaiB->text(), "戻る") << "a click on the mode already chosen keeps the question";
+    click(ui().radio("MozaikuRB"));
+    EXPECT_EQ(ui().button("ShutudaiB")->text(), "戻る") << "a click on the mode already chosen keeps the question";
 
-    click(ui().ShutudaiB);
-    EXPECT_EQ(ui().ShutudaiB->text(), "出題");
-    EXPECT_TRUE(ui().Image1->isVisible());
-    EXPECT_EQ(ui().ScrollBox1->horizontalPosition(), 120);
-    EXPECT_EQ(ui().ScrollBox1->verticalPosition(), 80);
-    const Bitmap refined = ui().Image2->canvas();
-    QTest::mouseClick(ui().UpDown1->upButton(), Qt::LeftButton);
+    click(ui().button("ShutudaiB"));
+    EXPECT_EQ(ui().button("ShutudaiB")->text(), "出題");
+    EXPECT_TRUE(ui().image("Image1")->isVisible());
+    EXPECT_EQ(ui().scrollBox("ScrollBox1")->horizontalPosition(), 120);
+    EXPECT_EQ(ui().scrollBox("ScrollBox1")->verticalPosition(), 80);
+    const Bitmap refined = ui().image("Image2")->canvas();
+    QTest::mouseClick(ui().upDown("UpDown1")->upButton(), Qt::LeftButton);
     expectImage2(mosaicOver(refined, picture, 120, 80, 12), "N = 12 from the picture shown again");
 }
 
@@ -342,20 +343,20 @@ TEST_F(GazouWindow, ReturnFromAQuestionRestoresTheScrollPositionExactly)
         {{1000, 800}, 0, 0},
         {{400, 1000}, far, far},
     };
-    click(ui().MozaikuRB);
+    click(ui().radio("MozaikuRB"));
     for (const Case& c : cases) {
         const Bitmap picture = patterned(c.picture.width(), c.picture.height());
         open(picture);
-        const int h = c.h == far ? ui().ScrollBox1->horizontalScrollBar()->maximum() : c.h;
-        const int v = c.v == far ? ui().ScrollBox1->verticalScrollBar()->maximum() : c.v;
+        const int h = c.h == far ? ui().scrollBox("ScrollBox1")->horizontalScrollBar()->maximum() : c.h;
+        const int v = c.v == far ? ui().scrollBox("ScrollBox1")->verticalScrollBar()->maximum() : c.v;
         SCOPED_TRACE(std::to_string(c.picture.width()) + "x" + std::to_string(c.picture.height()) + " at (" +
                      std::to_string(h) + ", " + std::to_string(v) + ")");
         scrollTo(h, v);
         QCoreApplication::processEvents();
 
-        click(ui().ShutudaiB);
-        ASSERT_TRUE(ui().Image1->isHidden());
-        const Bitmap& snapshot = ui().Image3->canvas();
+        click(ui().button("ShutudaiB"));
+        ASSERT_TRUE(ui().image("Image1")->isHidden());
+        const Bitmap& snapshot = ui().image("Image3")->canvas();
         const auto snapshotDifference = firstDifference(snapshot, [&](int x, int y) {
             // Where the square reaches beyond the picture the snapshot holds whatever the copy left.
             const bool inside = h + x < picture.width() && v + y < picture.height();
@@ -364,17 +365,17 @@ TEST_F(GazouWindow, ReturnFromAQuestionRestoresTheScrollPositionExactly)
         EXPECT_FALSE(snapshotDifference) << "snapshot: " << where(snapshotDifference);
         QCoreApplication::processEvents();  // the scroll box settles with nothing to scroll
 
-        click(ui().ShutudaiB);
-        EXPECT_EQ(ui().ScrollBox1->horizontalPosition(), h);
-        EXPECT_EQ(ui().ScrollBox1->verticalPosition(), v);
+        click(ui().button("ShutudaiB"));
+        EXPECT_EQ(ui().scrollBox("ScrollBox1")->horizontalPosition(), h);
+        EXPECT_EQ(ui().scrollBox("ScrollBox1")->verticalPosition(), v);
         QCoreApplication::processEvents();
-        EXPECT_EQ(ui().ScrollBox1->horizontalPosition(), h) << "once the scroll box has settled";
-        EXPECT_EQ(ui().ScrollBox1->verticalPosition(), v) << "once the scroll box has settled";
-        EXPECT_EQ(ui().Image1->mapTo(ui().ScrollBox1->viewport(), QPoint(h, v)), QPoint(0, 0))
+        EXPECT_EQ(ui().scrollBox("ScrollBox1")->horizontalPosition(), h) << "once the scroll box has settled";
+        EXPECT_EQ(ui().scrollBox("ScrollBox1")->verticalPosition(), v) << "once the scroll box has settled";
+        EXPECT_EQ(ui().image("Image1")->mapTo(ui().scrollBox("ScrollBox1")->viewport(), QPoint(h, v)), QPoint(0, 0))
             << "the snapshotted square starts at the top left of the view";
-        const Bitmap before = ui().Image2->canvas();
-        QTest::mouseClick(ui().UpDown1->upButton(), Qt::LeftButton);
-        expectImage2(mosaicOver(before, picture, h, v, ui().UpDown1->position()), "the mosaic of the square shown");
+        const Bitmap before = ui().image("Image2")->canvas();
+        QTest::mouseClick(ui().upDown("UpDown1")->upButton(), Qt::LeftButton);
+        expectImage2(mosaicOver(before, picture, h, v, ui().upDown("UpDown1")->position()), "the mosaic of the square shown");
     }
 }
 
@@ -385,42 +386,42 @@ TEST_F(GazouWindow, AnotherModeDuringAQuestionLeavesThePictureHidden)
     const Bitmap picture = patterned(1000, 800);
     open(picture);
     scrollTo(120, 80);
-    click(ui().MozaikuRB);
-    click(ui().ShutudaiB);
+    click(ui().radio("MozaikuRB"));
+    click(ui().button("ShutudaiB"));
 
-    click(ui().KaichouRB);
-    EXPECT_TRUE(ui().Image1->isHidden());
-    EXPECT_EQ(ui().ShutudaiB->text(), "戻る");
-    click(ui().MozaikuRB);
-    click(ui().ShutudaiB);
-    EXPECT_EQ(ui().ShutudaiB->text(), "戻る");
-    EXPECT_EQ(ui().Image3->canvas().pixel(0, 0), picture.pixel(0, 0)) << "the hidden picture reads from (0, 0)";
-    click(ui().ShutudaiB);
-    EXPECT_TRUE(ui().Image1->isVisible());
-    EXPECT_EQ(ui().ScrollBox1->horizontalPosition(), 0);
+    click(ui().radio("KaichouRB"));
+    EXPECT_TRUE(ui().image("Image1")->isHidden());
+    EXPECT_EQ(ui().button("ShutudaiB")->text(), "戻る");
+    click(ui().radio("MozaikuRB"));
+    click(ui().button("ShutudaiB"));
+    EXPECT_EQ(ui().button("ShutudaiB")->text(), "戻る");
+    EXPECT_EQ(ui().image("Image3")->canvas().pixel(0, 0), picture.pixel(0, 0)) << "the hidden picture reads from (0, 0)";
+    click(ui().button("ShutudaiB"));
+    EXPECT_TRUE(ui().image("Image1")->isVisible());
+    EXPECT_EQ(ui().scrollBox("ScrollBox1")->horizontalPosition(), 0);
 }
 
 TEST_F(GazouWindow, QuestionButtonOutsideMosaicModeOnlyScrollsToTheSavedPositions)
 {
     open(patterned(1000, 800));
     scrollTo(50, 60);
-    click(ui().ShutudaiB);
-    EXPECT_EQ(ui().ShutudaiB->text(), "出題");
-    EXPECT_TRUE(ui().Image1->isVisible());
-    EXPECT_EQ(ui().ScrollBox1->horizontalPosition(), 0);
-    EXPECT_EQ(ui().ScrollBox1->verticalPosition(), 0);
-    EXPECT_FALSE(ui().Image3->hasPicture());
-    EXPECT_FALSE(ui().Image2->hasPicture());
+    click(ui().button("ShutudaiB"));
+    EXPECT_EQ(ui().button("ShutudaiB")->text(), "出題");
+    EXPECT_TRUE(ui().image("Image1")->isVisible());
+    EXPECT_EQ(ui().scrollBox("ScrollBox1")->horizontalPosition(), 0);
+    EXPECT_EQ(ui().scrollBox("ScrollBox1")->verticalPosition(), 0);
+    EXPECT_FALSE(ui().image("Image3")->hasPicture());
+    EXPECT_FALSE(ui().image("Image2")->hasPicture());
 
     scrollTo(120, 80);
-    click(ui().MozaikuRB);
-    click(ui().ShutudaiB);
-    click(ui().ShutudaiB);
-    click(ui().IroaiRB);
+    click(ui().radio("MozaikuRB"));
+    click(ui().button("ShutudaiB"));
+    click(ui().button("ShutudaiB"));
+    click(ui().radio("IroaiRB"));
     scrollTo(300, 200);
-    click(ui().ShutudaiB);
-    EXPECT_EQ(ui().ScrollBox1->horizontalPosition(), 120);
-    EXPECT_EQ(ui().ScrollBox1->verticalPosition(), 80);
+    click(ui().button("ShutudaiB"));
+    EXPECT_EQ(ui().scrollBox("ScrollBox1")->horizontalPosition(), 120);
+    EXPECT_EQ(ui().scrollBox("ScrollBox1")->verticalPosition(), 80);
 }
 
 // Levels of a picture smaller than the square: the part beyond it counts as white.
@@ -428,23 +429,23 @@ TEST_F(GazouWindow, LevelsFromTheListItemChosenByMouseOrKey)
 {
     const Bitmap picture = patterned(100, 100);
     open(picture);
-    click(ui().KaichouRB);
-    EXPECT_FALSE(ui().Image2->hasPicture()) << "choosing the mode draws nothing";
+    click(ui().radio("KaichouRB"));
+    EXPECT_FALSE(ui().image("Image2")->hasPicture()) << "choosing the mode draws nothing";
 
     clickListItem(0);
     auto levelled = [&](ColorValue mask) {
         return [&picture, mask](int x, int y) { return x < 100 && y < 100 ? picture.pixel(x, y) & mask : mask; };
     };
-    auto difference = firstDifference(ui().Image2->canvas(), levelled(0x808080));
+    auto difference = firstDifference(ui().image("Image2")->canvas(), levelled(0x808080));
     EXPECT_FALSE(difference) << "\"2\": " << where(difference);
-    EXPECT_EQ(ui().Image2->canvas().pixel(200, 200), rgbColor(128, 128, 128));
+    EXPECT_EQ(ui().image("Image2")->canvas().pixel(200, 200), rgbColor(128, 128, 128));
 
-    QTest::keyClick(ui().ListBox1, Qt::Key_Down);
-    difference = firstDifference(ui().Image2->canvas(), levelled(0xC0C0C0));
+    QTest::keyClick(ui().list("ListBox1"), Qt::Key_Down);
+    difference = firstDifference(ui().image("Image2")->canvas(), levelled(0xC0C0C0));
     EXPECT_FALSE(difference) << "\"4\": " << where(difference);
 
     clickListItem(7);
-    difference = firstDifference(ui().Image2->canvas(), levelled(0xFFFFFF));
+    difference = firstDifference(ui().image("Image2")->canvas(), levelled(0xFFFFFF));
     EXPECT_FALSE(difference) << "\"256\" copies the square: " << where(difference);
 }
 
@@ -453,36 +454,36 @@ TEST_F(GazouWindow, TintFromTheThreeBoxesWithAnUnknownTextCountingAsZero)
     const Bitmap picture = patterned(1000, 800);
     open(picture);
     scrollTo(30, 40);
-    click(ui().IroaiRB);
-    type(ui().RCB->lineEdit(), "+10");
-    type(ui().GCB->lineEdit(), "+11");
-    type(ui().BCB->lineEdit(), "-3");
-    EXPECT_FALSE(ui().Image2->hasPicture()) << "changing a box draws nothing";
+    click(ui().radio("IroaiRB"));
+    type(ui().combo("RCB")->lineEdit(), "+10");
+    type(ui().combo("GCB")->lineEdit(), "+11");
+    type(ui().combo("BCB")->lineEdit(), "-3");
+    EXPECT_FALSE(ui().image("Image2")->hasPicture()) << "changing a box draws nothing";
 
-    click(ui().IroaiB);
-    auto difference = firstDifference(ui().Image2->canvas(), [&](int x, int y) {
+    click(ui().button("IroaiB"));
+    auto difference = firstDifference(ui().image("Image2")->canvas(), [&](int x, int y) {
         const ColorValue p = picture.pixel(30 + x, 40 + y);
         return rgbColor(255, greenOf(p), blueOf(p) - 3 * blueOf(p) / 10);
     });
     EXPECT_FALSE(difference) << where(difference);
 
     open(patterned(100, 100));
-    click(ui().IroaiB);
-    EXPECT_EQ(ui().Image2->canvas().pixel(200, 200), rgbColor(255, 255, 179)) << "the tint of white beyond the picture";
+    click(ui().button("IroaiB"));
+    EXPECT_EQ(ui().image("Image2")->canvas().pixel(200, 200), rgbColor(255, 255, 179)) << "the tint of white beyond the picture";
 }
 
 TEST_F(GazouWindow, LevelsAndTintRunOnlyInTheirOwnModes)
 {
     open(patterned(300, 300));
     clickListItem(2);
-    EXPECT_EQ(ui().ListBox1->chosenRow(), 2) << "the item is chosen all the same";
-    click(ui().IroaiB);
-    click(ui().KaichouRB);
-    click(ui().IroaiB);
-    EXPECT_FALSE(ui().Image2->hasPicture());
-    click(ui().IroaiRB);
+    EXPECT_EQ(ui().list("ListBox1")->chosenRow(), 2) << "the item is chosen all the same";
+    click(ui().button("IroaiB"));
+    click(ui().radio("KaichouRB"));
+    click(ui().button("IroaiB"));
+    EXPECT_FALSE(ui().image("Image2")->hasPicture());
+    click(ui().radio("IroaiRB"));
     clickListItem(3);
-    EXPECT_FALSE(ui().Image2->hasPicture());
+    EXPECT_FALSE(ui().image("Image2")->hasPicture());
 }
 
 namespace {
@@ -499,7 +500,7 @@ protected:
     {
         const QEvent::Type type = event->type();
         if (type == QEvent::Show || type == QEvent::Paint || type == QEvent::Hide)
-            seen.emplace_back(type, ui().Image2->hasPicture() && ui().Image2->canvas().pixel(0, 0) == result_);
+            seen.emplace_back(type, ui().image("Image2")->hasPicture() && ui().image("Image2")->canvas().pixel(0, 0) == result_);
         return false;
     }
 
@@ -513,8 +514,8 @@ TEST_F(GazouWindow, WaitWindowIsOnScreenWhileLevelsAndTintWork)
 {
     open(Bitmap(50, 50, rgbColor(200, 100, 50)));
     const std::pair<const char*, std::function<void()>> runs[] = {
-        {"levels \"2\"", [] { click(ui().KaichouRB); clickListItem(0); }},
-        {"tint -10", [] { click(ui().IroaiRB); type(ui().RCB->lineEdit(), "-10"); click(ui().IroaiB); }},
+        {"levels \"2\"", [] { click(ui().radio("KaichouRB")); clickListItem(0); }},
+        {"tint -10", [] { click(ui().radio("IroaiRB")); type(ui().combo("RCB")->lineEdit(), "-10"); click(ui().button("IroaiB")); }},
     };
     const ColorValue results[] = {rgbColor(128, 0, 0), rgbColor(0, 100, 50)};
     for (int i = 0; i < 2; ++i) {
@@ -530,21 +531,21 @@ TEST_F(GazouWindow, WaitWindowIsOnScreenWhileLevelsAndTintWork)
 TEST_F(GazouWindow, OpeningAPictureChangesNothingElse)
 {
     open(patterned(1000, 800));
-    click(ui().MozaikuRB);
-    click(ui().ShutudaiB);
-    const Bitmap mosaic = ui().Image2->canvas();
-    const Bitmap snapshot = ui().Image3->canvas();
+    click(ui().radio("MozaikuRB"));
+    click(ui().button("ShutudaiB"));
+    const Bitmap mosaic = ui().image("Image2")->canvas();
+    const Bitmap snapshot = ui().image("Image3")->canvas();
 
     const Bitmap next = patterned(200, 150);
     open(next);
     EXPECT_TRUE(image1Is(next));
-    EXPECT_TRUE(ui().Image1->isHidden());
-    EXPECT_EQ(ui().ShutudaiB->text(), "戻る");
+    EXPECT_TRUE(ui().image("Image1")->isHidden());
+    EXPECT_EQ(ui().button("ShutudaiB")->text(), "戻る");
     expectImage2(mosaic, "Image2");
-    EXPECT_TRUE(std::equal(snapshot.data(), snapshot.data() + 405 * 405, ui().Image3->canvas().data()));
+    EXPECT_TRUE(std::equal(snapshot.data(), snapshot.data() + 405 * 405, ui().image("Image3")->canvas().data()));
 
     script.thenCancel();
-    click(ui().OpenB);
+    click(ui().button("OpenB"));
     EXPECT_TRUE(image1Is(next));
     EXPECT_EQ(script.unexpected, 0);
 }

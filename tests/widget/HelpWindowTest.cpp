@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "app/Helpunit.h"
 #include "app/Waitunit.h"
 
@@ -6,7 +7,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-QStringList helpLines() { return HelpForm->ui.Memo1->toPlainText().split('\n'); }
+// The window's controls by their names.
+FormControls ui() { return FormControls(HelpForm); }
+
+QStringList helpLines() { return ui().memo("Memo1")->toPlainText().split('\n'); }
 }  // namespace
 
 TEST(HelpWindow, OpensWithTheTitleLines)
@@ -40,12 +44,12 @@ TEST(HelpWindow, SevenSectionsOfNumberedPoints)
                           line.startsWith("　　");
         EXPECT_TRUE(fits) << line.toStdString();
     }
-    EXPECT_TRUE(HelpForm->ui.Memo1->toPlainText().contains("解答と得点"));
-    EXPECT_FALSE(HelpForm->ui.Memo1->isReadOnly());
+    EXPECT_TRUE(ui().memo("Memo1")->toPlainText().contains("解答と得点"));
+    EXPECT_FALSE(ui().memo("Memo1")->isReadOnly());
 }
 
 TEST(WaitWindow, ShowsItsMessage)
 {
-    EXPECT_EQ(WaitForm->ui.Label1->text(), "処理中です。しばらくお待ちください。");
+    EXPECT_EQ(FormControls(WaitForm).label("Label1")->text(), "処理中です。しばらくお待ちください。");
     EXPECT_FALSE(WaitForm->isModal());
 }

@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "DialogScript.h"
 
 #include "icon/IconCanvas.h"
@@ -24,6 +25,9 @@
 #include <vector>
 
 namespace {
+// The window's controls by their names.
+FormControls ui() { return FormControls(IconForm); }
+
 constexpr ColorValue kRed = 0x0000FF;
 constexpr ColorValue kBlue = 0xFF0000;
 constexpr ColorValue kGreen = 0x008000;
@@ -32,8 +36,8 @@ constexpr ColorValue kOffPalette = 0x123456;
 constexpr ColorValue kMixedCell = 0xFF000000;
 
 ImageArea* square(std::string_view name) { return IconForm->findChild<ImageArea*>(QString::fromLatin1(name)); }
-Bitmap& view() { return IconForm->ui.Image1->canvas(); }
-Bitmap& preview() { return IconForm->ui.Image3->canvas(); }
+Bitmap& view() { return ui().image("Image1")->canvas(); }
+Bitmap& preview() { return ui().image("Image3")->canvas(); }
 
 // The colour of cell (c, r) when its preview pixel and every pixel of its view interior show it.
 ColorValue cell(int column, int row)
@@ -68,14 +72,14 @@ std::vector<ColorValue> drawing()
     return both;
 }
 
-ColorValue leftSwatch() { return IconForm->ui.LeftCImage->canvas().pixel(48, 23); }
-ColorValue rightSwatch() { return IconForm->ui.RightCImage->canvas().pixel(48, 23); }
+ColorValue leftSwatch() { return ui().image("LeftCImage")->canvas().pixel(48, 23); }
+ColorValue rightSwatch() { return ui().image("RightCImage")->canvas().pixel(48, 23); }
 
-void press(Qt::MouseButton button, int x, int y) { QTest::mousePress(IconForm->ui.Image1, button, {}, QPoint(x, y)); }
-void moveTo(int x, int y) { QTest::mouseMove(IconForm->ui.Image1, QPoint(x, y)); }
+void press(Qt::MouseButton button, int x, int y) { QTest::mousePress(ui().image("Image1"), button, {}, QPoint(x, y)); }
+void moveTo(int x, int y) { QTest::mouseMove(ui().image("Image1"), QPoint(x, y)); }
 void release(Qt::MouseButton button, int x, int y)
 {
-    QTest::mouseRelease(IconForm->ui.Image1, button, {}, QPoint(x, y));
+    QTest::mouseRelease(ui().image("Image1"), button, {}, QPoint(x, y));
 }
 void paintCell(Qt::MouseButton button, int column, int row)
 {
@@ -118,12 +122,12 @@ protected:
     void save(const QString& name)
     {
         script.thenChooseFile(path(name));
-        clickButton(IconForm->ui.HozonB);
+        clickButton(ui().button("HozonB"));
     }
     void open(const QString& name)
     {
         script.thenChooseFile(path(name));
-        clickButton(IconForm->ui.OpenB);
+        clickButton(ui().button("OpenB"));
     }
 
     QTemporaryDir folder;
@@ -138,19 +142,19 @@ TEST(IconWindowCreation, FillsThePaletteAndBlackAndWhiteSwatchesAndLeavesTheDraw
         EXPECT_EQ(colors.pixel(0, 0), entry.color) << entry.controlName;
         EXPECT_EQ(colors.pixel(23, 23), entry.color) << entry.controlName;
     }
-    EXPECT_EQ(IconForm->ui.LeftCImage->canvas().pixel(0, 0), kBlack);
+    EXPECT_EQ(ui().image("LeftCImage")->canvas().pixel(0, 0), kBlack);
     EXPECT_EQ(leftSwatch(), kBlack);
-    EXPECT_EQ(IconForm->ui.RightCImage->canvas().pixel(0, 0), kWhite);
+    EXPECT_EQ(ui().image("RightCImage")->canvas().pixel(0, 0), kWhite);
     EXPECT_EQ(rightSwatch(), kWhite);
-    EXPECT_FALSE(IconForm->ui.Image1->hasPicture());
-    EXPECT_FALSE(IconForm->ui.Image3->hasPicture());
+    EXPECT_FALSE(ui().image("Image1")->hasPicture());
+    EXPECT_FALSE(ui().image("Image3")->hasPicture());
 }
 
 TEST_F(IconWindow, ClearingWhitensEveryCellAndRedrawsTheGrid)
 {
     paintCell(Qt::LeftButton, 1, 2);
     paintCell(Qt::RightButton, 31, 31);
-    clickButton(IconForm->ui.ClearB);
+    clickButton(ui().button("ClearB"));
 
     EXPECT_TRUE(allCellsAre(kWhite));
     for (int line = 0; line <= 320; line += 10) {
@@ -265,13 +269,13 @@ TEST_F(IconWindow, PaletteSquareSetsTheBrushOfTheButtonPressedAndNothingElse)
         const ColorValue right = rightSwatch();
         choosePalette(entry.controlName, Qt::LeftButton);
         EXPECT_EQ(leftSwatch(), entry.color) << entry.controlName;
-        EXPECT_EQ(IconForm->ui.LeftCImage->canvas().pixel(0, 0), entry.color);
+        EXPECT_EQ(ui().image("LeftCImage")->canvas().pixel(0, 0), entry.color);
         EXPECT_EQ(rightSwatch(), right);
 
         const ColorValue left = leftSwatch();
         choosePalette(entry.controlName, Qt::RightButton);
         EXPECT_EQ(rightSwatch(), entry.color) << entry.controlName;
-        EXPECT_EQ(IconForm->ui.RightCImage->canvas().pixel(0, 0), entry.color);
+        EXPECT_EQ(ui().image("RightCImage")->canvas().pixel(0, 0), entry.color);
         EXPECT_EQ(leftSwatch(), left);
     }
     choosePalette("ImageYel", Qt::MiddleButton);
@@ -295,16 +299,16 @@ TEST_F(IconWindow, ColourButtonsShareOneDialogThatOpensOnItsLastConfirmedColour)
         });
     };
     answer(kOffPalette);
-    clickButton(IconForm->ui.LeftCB);
+    clickButton(ui().button("LeftCB"));
     answer(std::nullopt);
-    clickButton(IconForm->ui.RightCB);
+    clickButton(ui().button("RightCB"));
     EXPECT_EQ(leftSwatch(), kOffPalette);
     EXPECT_EQ(rightSwatch(), kBlue) << "cancelling keeps the brush";
 
     answer(kGreen);
-    clickButton(IconForm->ui.RightCB);
+    clickButton(ui().button("RightCB"));
     answer(std::nullopt);
-    clickButton(IconForm->ui.LeftCB);
+    clickButton(ui().button("LeftCB"));
     EXPECT_EQ(openedOn, (std::vector<ColorValue>{kBlack, kOffPalette, kOffPalette, kGreen}));
     EXPECT_EQ(leftSwatch(), kOffPalette);
     EXPECT_EQ(rightSwatch(), kGreen);
@@ -334,7 +338,7 @@ TEST_F(IconWindow, SavingReplacesTheExtensionAndAnyFileOfThatNameWithoutAQuestio
     EXPECT_EQ(script.unexpected, 0);
 
     script.thenCancel();
-    clickButton(IconForm->ui.HozonB);
+    clickButton(ui().button("HozonB"));
     EXPECT_EQ(filesInFolder(), (QStringList{"face.ico", "my.face.ico"}));
 }
 
@@ -343,7 +347,7 @@ TEST_F(IconWindow, SavingReplacesTheExtensionAndAnyFileOfThatNameWithoutAQuestio
 TEST_F(IconWindow, SavedIconOpensWithTransparentCellsWhiteAndColoursReduced)
 {
     script.thenChooseColor(kOffPalette);
-    clickButton(IconForm->ui.LeftCB);
+    clickButton(ui().button("LeftCB"));
     paintCell(Qt::LeftButton, 6, 6);
     choosePalette("ImageRed", Qt::LeftButton);
     paintCell(Qt::LeftButton, 0, 31);
@@ -380,7 +384,7 @@ TEST_F(IconWindow, OpenDialogGetsItsTitleAndFilterEachTimeAndCancelChangesNothin
             EXPECT_EQ(fileDialog.filter(), "アイコンファイル (*.ico)|*.ico;");
             return false;
         });
-        clickButton(IconForm->ui.OpenB);
+        clickButton(ui().button("OpenB"));
     }
     EXPECT_EQ(script.pending(), 0);
     EXPECT_EQ(drawing(), before);
@@ -468,11 +472,11 @@ TEST(IconWindowOpening, EachOpeningFromTheLauncherClearsTheDrawingAndNothingElse
         choosePalette("ImageRed", Qt::LeftButton);
         paintCell(Qt::LeftButton, 1, 2);
         script.thenChooseColor(kOffPalette);
-        clickButton(IconForm->ui.LeftCB);
+        clickButton(ui().button("LeftCB"));
         script.thenCancel();
-        clickButton(IconForm->ui.OpenB);
+        clickButton(ui().button("OpenB"));
         script.thenChooseFile(QDir(folder.path()).filePath("face"));
-        clickButton(IconForm->ui.HozonB);
+        clickButton(ui().button("HozonB"));
         IconForm->activateWindow();
         QEvent activation(QEvent::WindowActivate);
         QApplication::sendEvent(IconForm, &activation);

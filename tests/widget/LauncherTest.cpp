@@ -1,8 +1,12 @@
+#include "FormControls.h"
 #include "DialogScript.h"
 
 #include "app/PixenStartup.h"
+#include "app/Helpunit.h"
 #include "app/Pixen_main.h"
 #include "platform/PixenForm.h"
+#include "quiz/Colorsetteiunit.h"
+#include "quiz/Colorunit.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,6 +17,9 @@
 #include <vector>
 
 namespace {
+// The window's controls by their names.
+FormControls ui() { return FormControls(Form1); }
+
 class Launcher : public ::testing::Test {
 protected:
     void SetUp() override
@@ -23,15 +30,15 @@ protected:
 
     static void typeStartKey(const QString& text)
     {
-        Form1->ui.Edit1->clear();
+        ui().edit("Edit1")->clear();
         // Typed key by key where the test keyboard has the keys; full-width digits are entered
         // as an input method would.
         bool ascii = true;
         for (QChar c : text) ascii = ascii && c.unicode() < 128;
         if (ascii)
-            QTest::keyClicks(Form1->ui.Edit1, text);
+            QTest::keyClicks(ui().edit("Edit1"), text);
         else
-            Form1->ui.Edit1->insert(text);
+            ui().edit("Edit1")->insert(text);
     }
 
     DialogScript script;
@@ -56,19 +63,19 @@ TEST_F(Launcher, StartKeyAndReturnOpensTheWindowOfItsTensDigit)
     for (const Case& c : cases) {
         typeStartKey(c.text);
         script.openedWindows.clear();
-        QTest::keyClick(Form1->ui.Edit1, Qt::Key_Return);
+        QTest::keyClick(ui().edit("Edit1"), Qt::Key_Return);
         const QStringList expected = c.window.isEmpty() ? QStringList{} : QStringList{c.window};
         EXPECT_EQ(script.openedWindows, expected) << '"' << c.text.toStdString() << '"';
-        EXPECT_EQ(Form1->ui.Edit1->text(), c.text) << "the launcher keeps the start key";
+        EXPECT_EQ(ui().edit("Edit1")->text(), c.text) << "the launcher keeps the start key";
     }
 }
 
 TEST_F(Launcher, StartButtonRunsTheSameRoutineAsReturn)
 {
     typeStartKey("20");
-    QTest::mouseClick(Form1->ui.Button1, Qt::LeftButton);
+    QTest::mouseClick(ui().button("Button1"), Qt::LeftButton);
     EXPECT_EQ(script.openedWindows, QStringList{"ColorForm"});
-    QTest::keyClick(Form1->ui.Edit1, Qt::Key_Enter);
+    QTest::keyClick(ui().edit("Edit1"), Qt::Key_Enter);
     EXPECT_EQ(script.openedWindows, (QStringList{"ColorForm", "ColorForm"}));
 }
 
@@ -76,16 +83,16 @@ TEST_F(Launcher, KeysOtherThanReturnOpenNothing)
 {
     typeStartKey("20");
     for (Qt::Key key : {Qt::Key_2, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Down})
-        QTest::keyClick(Form1->ui.Edit1, key);
+        QTest::keyClick(ui().edit("Edit1"), key);
     EXPECT_TRUE(script.openedWindows.isEmpty());
 }
 
 TEST_F(Launcher, ButtonsOpenTheirWindows)
 {
     const std::vector<std::pair<QPushButton*, QString>> buttons = {
-        {Form1->ui.Button2, "HelpForm"}, {Form1->ui.Button3, "ColorBunkaiForm"}, {Form1->ui.Button4, "GradForm"},
-        {Form1->ui.Button5, "ColorForm"}, {Form1->ui.Button6, "MojiForm"},       {Form1->ui.Button7, "GazouForm"},
-        {Form1->ui.Button8, "IconForm"},
+        {ui().button("Button2"), "HelpForm"}, {ui().button("Button3"), "ColorBunkaiForm"}, {ui().button("Button4"), "GradForm"},
+        {ui().button("Button5"), "ColorForm"}, {ui().button("Button6"), "MojiForm"},       {ui().button("Button7"), "GazouForm"},
+        {ui().button("Button8"), "IconForm"},
     };
     for (const auto& [button, window] : buttons) {
         script.openedWindows.clear();
@@ -98,7 +105,7 @@ TEST_F(Launcher, StartKeyBoxHasTheFocusAtFirst)
 {
     Form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-    EXPECT_EQ(QApplication::focusWidget(), Form1->ui.Edit1);
+    EXPECT_EQ(QApplication::focusWidget(), ui().edit("Edit1"));
 }
 
 // The real modal showing: the window is modal and on screen until it closes, then the launcher
@@ -114,20 +121,20 @@ TEST_F(Launcher, RealModalShowingReturnsWhenTheWindowClosesAndGivesTheKeyboardBa
         shownWindow->close();
     });
     typeStartKey("10");
-    QTest::keyClick(Form1->ui.Edit1, Qt::Key_Return);
+    QTest::keyClick(ui().edit("Edit1"), Qt::Key_Return);
     ASSERT_NE(shownWindow, nullptr);
     EXPECT_EQ(shownWindow->objectName(), "GradForm");
     EXPECT_FALSE(shownWindow->isVisible());
-    EXPECT_EQ(Form1->ui.Edit1->text(), "10");
+    EXPECT_EQ(ui().edit("Edit1")->text(), "10");
     EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
-    EXPECT_EQ(QApplication::focusWidget(), Form1->ui.Edit1);
+    EXPECT_EQ(QApplication::focusWidget(), ui().edit("Edit1"));
 }
 
 TEST_F(Launcher, VeryLongStartKeyIsHandled)
 {
-    Form1->ui.Edit1->setMaxLength(1 << 20);
-    Form1->ui.Edit1->setText(QString(200000, '7') + QChar(0x1b));
-    QTest::keyClick(Form1->ui.Edit1, Qt::Key_Return);
+    ui().edit("Edit1")->setMaxLength(1 << 20);
+    ui().edit("Edit1")->setText(QString(200000, '7') + QChar(0x1b));
+    QTest::keyClick(ui().edit("Edit1"), Qt::Key_Return);
     EXPECT_EQ(script.openedWindows, QStringList{"ColorBunkaiForm"});
 }
 
@@ -145,7 +152,7 @@ TEST(StartUp, LauncherPaintsFirstAndTheOtherWindowsFollow)
     destroyWindows();
     startPixen();
     DialogScript script;
-    Form1->ui.Edit1->setText("90");
+    ui().edit("Edit1")->setText("90");
     Form1->Button1Click();
     EXPECT_EQ(script.openedWindows, QStringList{"ColorSetteiForm"});
 }

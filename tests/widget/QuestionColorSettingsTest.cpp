@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "DialogScript.h"
 
 #include "app/QuestionColors.h"
@@ -28,7 +29,7 @@ protected:
         questionFilePath = storedPath;
     }
 
-    static Ui::TColorSetteiForm& ui() { return ColorSetteiForm->ui; }
+    static FormControls ui() { return FormControls(ColorSetteiForm); }
 
     static void showWindow()
     {
@@ -45,12 +46,12 @@ protected:
 
     static ImageArea* swatch(int entry)
     {
-        const std::array swatches{ui().Image1, ui().Image2, ui().Image3, ui().Image4,
-                                  ui().Image5, ui().Image6, ui().Image7, ui().Image8};
+        const std::array swatches{ui().image("Image1"), ui().image("Image2"), ui().image("Image3"), ui().image("Image4"),
+                                  ui().image("Image5"), ui().image("Image6"), ui().image("Image7"), ui().image("Image8")};
         return swatches.at(entry - 1);
     }
     static ColorValue swatchColour(int entry) { return swatch(entry)->canvas().pixel(10, 10); }
-    static ColorValue preview() { return ui().Image12->canvas().pixel(10, 10); }
+    static ColorValue preview() { return ui().image("Image12")->canvas().pixel(10, 10); }
     static ColorValue storedColour(int entry) { return static_cast<ColorValue>(questionColors.entry(entry)); }
     static ColorValue builtIn(int entry) { return static_cast<ColorValue>(QuestionColorSet::builtIn().entry(entry)); }
 
@@ -61,16 +62,16 @@ protected:
         return columns;
     }
 
-    static QStringList amounts() { return {ui().Edit1->text(), ui().Edit2->text(), ui().Edit3->text()}; }
+    static QStringList amounts() { return {ui().edit("Edit1")->text(), ui().edit("Edit2")->text(), ui().edit("Edit3")->text()}; }
     static int selectedEntry()
     {
-        return ui().ListBox1->chosenRow() + 1;
+        return ui().list("ListBox1")->chosenRow() + 1;
     }
 
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     static void clickListItem(int entry, Qt::MouseButton button = Qt::LeftButton)
     {
-        QListWidget* list = ui().ListBox1;
+        QListWidget* list = ui().list("ListBox1");
         QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(list->item(entry - 1)).center());
     }
     static void typeAmount(QLineEdit* box, const QString& text)
@@ -97,17 +98,17 @@ const QByteArray kBuiltInFile = "1669370l 16082070l 13171737l 8421504l 1372410l 
 TEST_F(SettingsWindow, SwatchesComeFromTheSetWhenCreatedAndTheFirstShowingDrawsBarsAndPreview)
 {
     for (int entry = 1; entry <= 8; ++entry) EXPECT_EQ(swatchColour(entry), builtIn(entry)) << entry;
-    for (ImageArea* area : {ui().Image9, ui().Image10, ui().Image11, ui().Image12}) EXPECT_FALSE(area->hasPicture());
+    for (ImageArea* area : {ui().image("Image9"), ui().image("Image10"), ui().image("Image11"), ui().image("Image12")}) EXPECT_FALSE(area->hasPicture());
 
     questionColors.setEntry(2, 0);
     showWindow();
     EXPECT_EQ(swatchColour(2), builtIn(2)) << "the set is painted only when the window is created";
-    for (ImageArea* bar : {ui().Image9, ui().Image10, ui().Image11}) EXPECT_EQ(colouredColumns(bar), 0);
+    for (ImageArea* bar : {ui().image("Image9"), ui().image("Image10"), ui().image("Image11")}) EXPECT_EQ(colouredColumns(bar), 0);
     EXPECT_EQ(preview(), kBlack);
     EXPECT_EQ(amounts(), (QStringList{"0", "0", "0"}));
     EXPECT_EQ(selectedEntry(), 0);
 
-    click(ui().Button2);
+    click(ui().button("Button2"));
     for (int entry = 1; entry <= 8; ++entry) EXPECT_EQ(swatchColour(entry), builtIn(entry)) << "決定 with nothing selected";
 }
 
@@ -120,7 +121,7 @@ TEST_F(SettingsWindow, DecideRightAfterSelectingABlackEntryKeepsItBlack)
     showWindow();
     clickListItem(1);
     EXPECT_EQ(selectedEntry(), 1);
-    click(ui().Button2);
+    click(ui().button("Button2"));
     EXPECT_EQ(swatchColour(1), kBlack);
 }
 
@@ -140,21 +141,21 @@ TEST_F(SettingsWindow, StoredValuesBeyondTwentyFourBitsArePaintedWithTheirLowBit
 TEST_F(SettingsWindow, SwatchClickSelectsItsEntryOpensThePickerOnItsLastColourAndLoadsTheAmounts)
 {
     showWindow();
-    QSignalSpy listClicks(ui().ListBox1, &ListBox::chosen);
+    QSignalSpy listClicks(ui().list("ListBox1"), &ListBox::chosen);
     script.then([](ModalDialog& dialog) {
         EXPECT_EQ(dynamic_cast<ColorDialog&>(dialog).color(), kBlack) << "the picker opens on black the first time";
         return false;
     });
-    click(ui().Image3);
+    click(ui().image("Image3"));
     EXPECT_EQ(selectedEntry(), 3);
     EXPECT_EQ(listClicks.count(), 0);
     EXPECT_EQ(swatchColour(3), builtIn(3));
     EXPECT_EQ(amounts(), (QStringList{"25", "252", "200"}));
     EXPECT_EQ(preview(), builtIn(3));
-    EXPECT_EQ(colouredColumns(ui().Image10), 87);
+    EXPECT_EQ(colouredColumns(ui().image("Image10")), 87);
 
     script.thenChooseColor(rgbColor(1, 2, 3));
-    click(ui().Image3);
+    click(ui().image("Image3"));
     EXPECT_EQ(swatchColour(3), rgbColor(1, 2, 3));
     EXPECT_EQ(amounts(), (QStringList{"1", "2", "3"}));
 
@@ -162,7 +163,7 @@ TEST_F(SettingsWindow, SwatchClickSelectsItsEntryOpensThePickerOnItsLastColourAn
         EXPECT_EQ(dynamic_cast<ColorDialog&>(dialog).color(), rgbColor(1, 2, 3)) << "not the swatch's colour";
         return false;
     });
-    click(ui().Image1);
+    click(ui().image("Image1"));
     EXPECT_EQ(selectedEntry(), 1);
     EXPECT_EQ(swatchColour(1), builtIn(1));
     EXPECT_EQ(amounts(), (QStringList{"250", "120", "25"}));
@@ -173,11 +174,11 @@ TEST_F(SettingsWindow, PreviewClickActsAsSwatchEight)
 {
     showWindow();
     script.thenCancel();
-    click(ui().Image12);
+    click(ui().image("Image12"));
     EXPECT_EQ(selectedEntry(), 8);
     EXPECT_EQ(amounts(), (QStringList{"0", "0", "128"}));
     script.thenChooseColor(rgbColor(9, 9, 9));
-    click(ui().Image12);
+    click(ui().image("Image12"));
     EXPECT_EQ(swatchColour(8), rgbColor(9, 9, 9));
     EXPECT_EQ(preview(), rgbColor(9, 9, 9));
 }
@@ -185,19 +186,19 @@ TEST_F(SettingsWindow, PreviewClickActsAsSwatchEight)
 TEST_F(SettingsWindow, BarClicksAndTypedAmountsRedrawTheirBarAndThePreview)
 {
     showWindow();
-    QTest::mouseClick(ui().Image9, Qt::RightButton, {}, QPoint(88, 5));
-    EXPECT_EQ(ui().Edit1->text(), "252");
-    EXPECT_EQ(colouredColumns(ui().Image9), 87);
-    typeAmount(ui().Edit2, "255");
-    EXPECT_EQ(colouredColumns(ui().Image10), 89);
-    typeAmount(ui().Edit3, "1");
-    EXPECT_EQ(colouredColumns(ui().Image11), 0);
+    QTest::mouseClick(ui().image("Image9"), Qt::RightButton, {}, QPoint(88, 5));
+    EXPECT_EQ(ui().edit("Edit1")->text(), "252");
+    EXPECT_EQ(colouredColumns(ui().image("Image9")), 87);
+    typeAmount(ui().edit("Edit2"), "255");
+    EXPECT_EQ(colouredColumns(ui().image("Image10")), 89);
+    typeAmount(ui().edit("Edit3"), "1");
+    EXPECT_EQ(colouredColumns(ui().image("Image11")), 0);
     EXPECT_EQ(preview(), rgbColor(252, 255, 1));
-    EXPECT_EQ(ui().Image10->canvas().pixel(88, 19), 0x00FF00u);
+    EXPECT_EQ(ui().image("Image10")->canvas().pixel(88, 19), 0x00FF00u);
 
-    QTest::mouseClick(ui().Image9, Qt::LeftButton, {}, QPoint(0, 5));
-    EXPECT_EQ(ui().Edit1->text(), "0");
-    EXPECT_EQ(colouredColumns(ui().Image9), 0);
+    QTest::mouseClick(ui().image("Image9"), Qt::LeftButton, {}, QPoint(0, 5));
+    EXPECT_EQ(ui().edit("Edit1")->text(), "0");
+    EXPECT_EQ(colouredColumns(ui().image("Image9")), 0);
     EXPECT_EQ(preview(), rgbColor(0, 255, 1));
     for (int entry = 1; entry <= 8; ++entry) EXPECT_EQ(swatchColour(entry), builtIn(entry)) << "mixing recolours no swatch";
 }
@@ -207,15 +208,15 @@ TEST_F(SettingsWindow, ListSelectionShowsTheAmountsAndDecideCopiesThePreviewInto
     showWindow();
     clickListItem(2);
     EXPECT_EQ(amounts(), (QStringList{"150", "100", "245"}));
-    typeAmount(ui().Edit1, "10");
+    typeAmount(ui().edit("Edit1"), "10");
     EXPECT_EQ(swatchColour(2), builtIn(2));
-    click(ui().Button2);
+    click(ui().button("Button2"));
     EXPECT_EQ(swatchColour(2), rgbColor(10, 100, 245));
     EXPECT_EQ(amounts(), (QStringList{"10", "100", "245"}));
     EXPECT_EQ(storedColour(2), builtIn(2)) << "決定 stores nothing";
 
-    ui().ListBox1->setFocus();
-    QTest::keyClick(ui().ListBox1, Qt::Key_Down);
+    ui().list("ListBox1")->setFocus();
+    QTest::keyClick(ui().list("ListBox1"), Qt::Key_Down);
     EXPECT_EQ(selectedEntry(), 3);
     EXPECT_EQ(amounts(), (QStringList{"25", "252", "200"}));
     clickListItem(2);
@@ -228,7 +229,7 @@ TEST_F(SettingsWindow, ListSelectionShowsTheAmountsAndDecideCopiesThePreviewInto
 TEST_F(SettingsWindow, OkStoresTheSwatchesWritesTheFileAndCloses)
 {
     showWindow();
-    click(ui().Button1);
+    click(ui().button("Button1"));
     EXPECT_FALSE(ColorSetteiForm->isVisible());
     EXPECT_EQ(ColorSetteiForm->result(), QDialog::Accepted);
     EXPECT_EQ(fileText(), kBuiltInFile);
@@ -236,8 +237,8 @@ TEST_F(SettingsWindow, OkStoresTheSwatchesWritesTheFileAndCloses)
 
     showWindow();
     script.thenChooseColor(rgbColor(1, 0, 0));
-    click(ui().Image5);
-    click(ui().Button1);
+    click(ui().image("Image5"));
+    click(ui().button("Button1"));
     EXPECT_EQ(storedColour(5), 1u);
     EXPECT_EQ(fileText(), "1669370l 16082070l 13171737l 8421504l 1l 8388736l 16711935l 8388608l");
 }
@@ -246,14 +247,14 @@ TEST_F(SettingsWindow, CloseBoxKeepsTheRecolouredSwatchShownButNotStored)
 {
     showWindow();
     script.thenChooseColor(rgbColor(7, 7, 7));
-    click(ui().Image1);
+    click(ui().image("Image1"));
     ColorSetteiForm->close();
     EXPECT_EQ(questionColors, QuestionColorSet::builtIn());
     EXPECT_FALSE(QFile::exists(questionFilePath));
 
     showWindow();
     EXPECT_EQ(swatchColour(1), rgbColor(7, 7, 7));
-    click(ui().Button1);
+    click(ui().button("Button1"));
     EXPECT_EQ(storedColour(1), rgbColor(7, 7, 7));
 }
 
@@ -264,8 +265,8 @@ TEST_F(SettingsWindow, WriteThatFailsIsReportedAndTheColoursStayInUse)
     questionFilePath = folder.filePath("not-a-folder/Mondai.col");
     showWindow();
     script.thenChooseColor(rgbColor(7, 7, 7));
-    click(ui().Image1);
-    click(ui().Button1);
+    click(ui().image("Image1"));
+    click(ui().button("Button1"));
     ASSERT_EQ(script.errors.size(), 1);
     EXPECT_TRUE(script.errors.first().contains(questionFilePath)) << script.errors.first().toStdString();
     EXPECT_EQ(storedColour(1), rgbColor(7, 7, 7));
@@ -275,15 +276,15 @@ TEST_F(SettingsWindow, WriteThatFailsIsReportedAndTheColoursStayInUse)
 TEST_F(SettingsWindow, QuizAsksTheColourStoredByOkAtItsNextQuestion)
 {
     ColorForm->show();
-    click(ColorForm->ui.Button3);
-    EXPECT_EQ(ColorForm->ui.Image1->canvas().pixel(10, 10), builtIn(1));
+    click(FormControls(ColorForm).button("Button3"));
+    EXPECT_EQ(FormControls(ColorForm).image("Image1")->canvas().pixel(10, 10), builtIn(1));
 
     showWindow();
     script.thenChooseColor(rgbColor(40, 50, 60));
-    click(ui().Image1);
-    click(ui().Button1);
-    EXPECT_EQ(ColorForm->ui.Image1->canvas().pixel(10, 10), builtIn(1)) << "the question already asked stays";
+    click(ui().image("Image1"));
+    click(ui().button("Button1"));
+    EXPECT_EQ(FormControls(ColorForm).image("Image1")->canvas().pixel(10, 10), builtIn(1)) << "the question already asked stays";
 
-    click(ColorForm->ui.Button3);
-    EXPECT_EQ(ColorForm->ui.Image1->canvas().pixel(10, 10), rgbColor(40, 50, 60));
+    click(FormControls(ColorForm).button("Button3"));
+    EXPECT_EQ(FormControls(ColorForm).image("Image1")->canvas().pixel(10, 10), rgbColor(40, 50, 60));
 }

@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "DialogScript.h"
 
 #include "app/QuestionColors.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override { storedColors = questionColors; }
     void TearDown() override { questionColors = storedColors; }
 
-    static Ui::TColorForm& ui() { return ColorForm->ui; }
+    static FormControls ui() { return FormControls(ColorForm); }
 
     static void showWindow()
     {
@@ -26,17 +27,17 @@ protected:
     }
 
     static ColorValue colour(ImageArea* area, int x = 10, int y = 10) { return area->canvas().pixel(x, y); }
-    static ColorValue question() { return colour(ui().Image1); }
-    static ColorValue mix() { return colour(ui().Image5); }
+    static ColorValue question() { return colour(ui().image("Image1")); }
+    static ColorValue mix() { return colour(ui().image("Image5")); }
 
     static void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void askQuestion(int number)
     {
-        const std::array buttons{ui().Button3, ui().Button4, ui().Button5, ui().Button6,
-                                 ui().Button7, ui().Button8, ui().Button9, ui().Button10};
+        const std::array buttons{ui().button("Button3"), ui().button("Button4"), ui().button("Button5"), ui().button("Button6"),
+                                 ui().button("Button7"), ui().button("Button8"), ui().button("Button9"), ui().button("Button10")};
         click(buttons.at(number - 1));
     }
-    static void answer() { click(ui().Button2); }
+    static void answer() { click(ui().button("Button2")); }
 
     static void stepDown(QLineEdit* box, int times)
     {
@@ -53,8 +54,8 @@ protected:
         for (QLineEdit* box : boxes) result << box->text();
         return result;
     }
-    static QStringList correctAmounts() { return texts({ui().Edit4, ui().Edit5, ui().Edit6}); }
-    static QStringList amounts() { return texts({ui().Edit1, ui().Edit2, ui().Edit3}); }
+    static QStringList correctAmounts() { return texts({ui().edit("Edit4"), ui().edit("Edit5"), ui().edit("Edit6")}); }
+    static QStringList amounts() { return texts({ui().edit("Edit1"), ui().edit("Edit2"), ui().edit("Edit3")}); }
 
     // Rows 0 … 80 of the bar: the first coloured one, or 81 when the bar is white.
     static int barTop(ImageArea* bar)
@@ -74,24 +75,24 @@ const QStringList kUntouched{"255", "255", "255"};
 TEST_F(QuizWindow, CreationPaintsThePrimariesAndTheFirstShowingThePupilsSideOnly)
 {
     EXPECT_EQ(question(), kWhite);
-    EXPECT_EQ(ui().Image1->canvas().brushColor(), kWhite);
-    EXPECT_EQ(colour(ui().Image2), 0x0000FFu);
-    EXPECT_EQ(colour(ui().Image3), 0x00FF00u);
-    EXPECT_EQ(colour(ui().Image4), 0xFF0000u);
-    for (ImageArea* area : {ui().Image6, ui().Image7, ui().Image8}) EXPECT_EQ(colour(area), kWhite);
-    for (ImageArea* area : {ui().Image5, ui().Image9, ui().Image10, ui().Image11, ui().Image12, ui().Image13, ui().Image14})
+    EXPECT_EQ(ui().image("Image1")->canvas().brushColor(), kWhite);
+    EXPECT_EQ(colour(ui().image("Image2")), 0x0000FFu);
+    EXPECT_EQ(colour(ui().image("Image3")), 0x00FF00u);
+    EXPECT_EQ(colour(ui().image("Image4")), 0xFF0000u);
+    for (ImageArea* area : {ui().image("Image6"), ui().image("Image7"), ui().image("Image8")}) EXPECT_EQ(colour(area), kWhite);
+    for (ImageArea* area : {ui().image("Image5"), ui().image("Image9"), ui().image("Image10"), ui().image("Image11"), ui().image("Image12"), ui().image("Image13"), ui().image("Image14")})
         EXPECT_FALSE(area->hasPicture()) << area->objectName().toStdString();
 
     showWindow();
     EXPECT_EQ(mix(), kWhite);
-    EXPECT_EQ(barTop(ui().Image9), 0);
-    EXPECT_EQ(colour(ui().Image10, 24, 80), 0x00FF00u);
-    EXPECT_EQ(colour(ui().Image11, 0, 0), 0xFF0000u);
-    for (ImageArea* area : {ui().Image12, ui().Image13, ui().Image14})
+    EXPECT_EQ(barTop(ui().image("Image9")), 0);
+    EXPECT_EQ(colour(ui().image("Image10"), 24, 80), 0x00FF00u);
+    EXPECT_EQ(colour(ui().image("Image11"), 0, 0), 0xFF0000u);
+    for (ImageArea* area : {ui().image("Image12"), ui().image("Image13"), ui().image("Image14")})
         EXPECT_FALSE(area->hasPicture()) << "the correct bars show the window until the first question or answer";
     EXPECT_EQ(amounts(), kUntouched);
     EXPECT_EQ(correctAmounts(), (QStringList{"", "", ""}));
-    for (QLineEdit* box : {ui().Edit7, ui().Edit14, ui().Edit15, ui().Edit16}) EXPECT_EQ(box->text(), "");
+    for (QLineEdit* box : {ui().edit("Edit7"), ui().edit("Edit14"), ui().edit("Edit15"), ui().edit("Edit16")}) EXPECT_EQ(box->text(), "");
 }
 
 TEST_F(QuizWindow, QuestionRoundMixedWithArrowsAndBarsScoresThirteen)
@@ -99,33 +100,33 @@ TEST_F(QuizWindow, QuestionRoundMixedWithArrowsAndBarsScoresThirteen)
     showWindow();
     askQuestion(1);
     EXPECT_EQ(question(), rgbColor(250, 120, 25));
-    EXPECT_EQ(colour(ui().Image12), kWhite);
+    EXPECT_EQ(colour(ui().image("Image12")), kWhite);
 
-    stepDown(ui().Edit1, 5);
-    pressBar(ui().Image10, 42);
-    EXPECT_EQ(ui().Edit2->text(), "122");
-    stepDown(ui().Edit2, 2);
-    pressBar(ui().Image11, 72);
-    stepDown(ui().Edit3, 3);
+    stepDown(ui().edit("Edit1"), 5);
+    pressBar(ui().image("Image10"), 42);
+    EXPECT_EQ(ui().edit("Edit2")->text(), "122");
+    stepDown(ui().edit("Edit2"), 2);
+    pressBar(ui().image("Image11"), 72);
+    stepDown(ui().edit("Edit3"), 3);
     EXPECT_EQ(amounts(), (QStringList{"250", "120", "25"}));
-    EXPECT_EQ(colour(ui().Image2), pureColor(1, 250));
-    EXPECT_EQ(colour(ui().Image3), pureColor(2, 120));
-    EXPECT_EQ(colour(ui().Image4), pureColor(3, 25));
+    EXPECT_EQ(colour(ui().image("Image2")), pureColor(1, 250));
+    EXPECT_EQ(colour(ui().image("Image3")), pureColor(2, 120));
+    EXPECT_EQ(colour(ui().image("Image4")), pureColor(3, 25));
     EXPECT_EQ(mix(), rgbColor(250, 120, 25));
-    EXPECT_EQ(barTop(ui().Image11), quizBarTop(25));
+    EXPECT_EQ(barTop(ui().image("Image11")), quizBarTop(25));
 
     answer();
     EXPECT_EQ(correctAmounts(), (QStringList{"250", "120", "25"}));
-    EXPECT_EQ(colour(ui().Image6), pureColor(1, 250));
-    EXPECT_EQ(colour(ui().Image7), pureColor(2, 120));
-    EXPECT_EQ(colour(ui().Image8), pureColor(3, 25));
-    EXPECT_EQ(barTop(ui().Image12), quizBarTop(250));
-    EXPECT_EQ(colour(ui().Image13, 0, 80), 0x00FF00u);
-    EXPECT_EQ(barTop(ui().Image14), quizBarTop(25));
-    EXPECT_EQ(ui().Edit7->text(), "13");
-    EXPECT_EQ(ui().Edit15->text(), "13");
-    EXPECT_EQ(ui().Edit16->text(), "");
-    EXPECT_FALSE(ui().Button3->isEnabled());
+    EXPECT_EQ(colour(ui().image("Image6")), pureColor(1, 250));
+    EXPECT_EQ(colour(ui().image("Image7")), pureColor(2, 120));
+    EXPECT_EQ(colour(ui().image("Image8")), pureColor(3, 25));
+    EXPECT_EQ(barTop(ui().image("Image12")), quizBarTop(250));
+    EXPECT_EQ(colour(ui().image("Image13"), 0, 80), 0x00FF00u);
+    EXPECT_EQ(barTop(ui().image("Image14")), quizBarTop(25));
+    EXPECT_EQ(ui().edit("Edit7")->text(), "13");
+    EXPECT_EQ(ui().edit("Edit15")->text(), "13");
+    EXPECT_EQ(ui().edit("Edit16")->text(), "");
+    EXPECT_FALSE(ui().button("Button3")->isEnabled());
 
     // The disabled button asks nothing again.
     askQuestion(1);
@@ -152,18 +153,18 @@ TEST_F(QuizWindow, ScoresByDistanceGoIntoTheBoxOfEachQuestionAndTheTotal)
     };
     for (int number = 1; number <= 8; ++number) questionColors.setEntry(number, static_cast<std::int32_t>(rows[number - 1].color));
     showWindow();
-    const std::array boxes{ui().Edit7, ui().Edit8, ui().Edit9, ui().Edit10,
-                           ui().Edit11, ui().Edit12, ui().Edit13, ui().Edit14};
-    const std::array buttons{ui().Button3, ui().Button4, ui().Button5, ui().Button6,
-                             ui().Button7, ui().Button8, ui().Button9, ui().Button10};
+    const std::array boxes{ui().edit("Edit7"), ui().edit("Edit8"), ui().edit("Edit9"), ui().edit("Edit10"),
+                           ui().edit("Edit11"), ui().edit("Edit12"), ui().edit("Edit13"), ui().edit("Edit14")};
+    const std::array buttons{ui().button("Button3"), ui().button("Button4"), ui().button("Button5"), ui().button("Button6"),
+                             ui().button("Button7"), ui().button("Button8"), ui().button("Button9"), ui().button("Button10")};
     for (int number = 1; number <= 8; ++number) {
         askQuestion(number);
         answer();
         EXPECT_EQ(boxes.at(number - 1)->text(), rows[number - 1].score) << "question " << number;
         EXPECT_FALSE(buttons.at(number - 1)->isEnabled());
     }
-    EXPECT_EQ(ui().Edit15->text(), "48");
-    EXPECT_EQ(ui().Edit16->text(), "");
+    EXPECT_EQ(ui().edit("Edit15")->text(), "48");
+    EXPECT_EQ(ui().edit("Edit16")->text(), "");
 }
 
 TEST_F(QuizWindow, AnsweringTwiceChangesNoScoreAndNoTotal)
@@ -171,18 +172,18 @@ TEST_F(QuizWindow, AnsweringTwiceChangesNoScoreAndNoTotal)
     showWindow();
     askQuestion(1);
     answer();
-    EXPECT_EQ(ui().Edit7->text(), "-3");
-    EXPECT_EQ(ui().Edit15->text(), "-3") << "a negative score enters the total";
+    EXPECT_EQ(ui().edit("Edit7")->text(), "-3");
+    EXPECT_EQ(ui().edit("Edit15")->text(), "-3") << "a negative score enters the total";
 
-    ui().Edit6->clear();
-    ui().Image8->canvas().fillRect({0, 0, 73, 73}, kBlack);
-    pressBar(ui().Image9, 80);
+    ui().edit("Edit6")->clear();
+    ui().image("Image8")->canvas().fillRect({0, 0, 73, 73}, kBlack);
+    pressBar(ui().image("Image9"), 80);
     answer();
     EXPECT_EQ(correctAmounts(), (QStringList{"250", "120", "25"}));
-    EXPECT_EQ(colour(ui().Image8), pureColor(3, 25));
-    EXPECT_EQ(ui().Edit7->text(), "-3");
-    EXPECT_EQ(ui().Edit15->text(), "-3");
-    EXPECT_EQ(ui().Edit16->text(), "");
+    EXPECT_EQ(colour(ui().image("Image8")), pureColor(3, 25));
+    EXPECT_EQ(ui().edit("Edit7")->text(), "-3");
+    EXPECT_EQ(ui().edit("Edit15")->text(), "-3");
+    EXPECT_EQ(ui().edit("Edit16")->text(), "");
 }
 
 TEST_F(QuizWindow, AnswerBeforeAnyQuestionShowsTheWhitePictureAndScoresNothing)
@@ -190,10 +191,10 @@ TEST_F(QuizWindow, AnswerBeforeAnyQuestionShowsTheWhitePictureAndScoresNothing)
     showWindow();
     answer();
     EXPECT_EQ(correctAmounts(), kUntouched);
-    EXPECT_EQ(colour(ui().Image6), 0x0000FFu);
-    EXPECT_EQ(barTop(ui().Image13), 0);
-    for (QLineEdit* box : {ui().Edit7, ui().Edit8, ui().Edit15, ui().Edit16}) EXPECT_EQ(box->text(), "");
-    for (QPushButton* button : {ui().Button3, ui().Button10}) EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(colour(ui().image("Image6")), 0x0000FFu);
+    EXPECT_EQ(barTop(ui().image("Image13")), 0);
+    for (QLineEdit* box : {ui().edit("Edit7"), ui().edit("Edit8"), ui().edit("Edit15"), ui().edit("Edit16")}) EXPECT_EQ(box->text(), "");
+    for (QPushButton* button : {ui().button("Button3"), ui().button("Button10")}) EXPECT_TRUE(button->isEnabled());
 }
 
 TEST_F(QuizWindow, AnotherQuestionDropsThePendingOneAndClearsTheCorrectSide)
@@ -202,19 +203,19 @@ TEST_F(QuizWindow, AnotherQuestionDropsThePendingOneAndClearsTheCorrectSide)
     answer();
     askQuestion(2);
     EXPECT_EQ(correctAmounts(), (QStringList{"", "", ""}));
-    for (ImageArea* area : {ui().Image6, ui().Image7, ui().Image8}) EXPECT_EQ(colour(area), kWhite);
-    for (ImageArea* area : {ui().Image12, ui().Image13, ui().Image14}) EXPECT_EQ(barTop(area), kQuizBarHeight);
+    for (ImageArea* area : {ui().image("Image6"), ui().image("Image7"), ui().image("Image8")}) EXPECT_EQ(colour(area), kWhite);
+    for (ImageArea* area : {ui().image("Image12"), ui().image("Image13"), ui().image("Image14")}) EXPECT_EQ(barTop(area), kQuizBarHeight);
 
-    pressBar(ui().Image9, 40);
+    pressBar(ui().image("Image9"), 40);
     askQuestion(2);
     EXPECT_EQ(amounts(), kUntouched) << "the same button again starts the question afresh";
     EXPECT_EQ(mix(), kWhite);
     askQuestion(5);
     answer();
-    EXPECT_EQ(ui().Edit11->text(), QString::number(quizScore(250 - 255, 240 - 255, 20 - 255)));
-    EXPECT_EQ(ui().Edit8->text(), "");
-    EXPECT_TRUE(ui().Button4->isEnabled());
-    EXPECT_FALSE(ui().Button7->isEnabled());
+    EXPECT_EQ(ui().edit("Edit11")->text(), QString::number(quizScore(250 - 255, 240 - 255, 20 - 255)));
+    EXPECT_EQ(ui().edit("Edit8")->text(), "");
+    EXPECT_TRUE(ui().button("Button4")->isEnabled());
+    EXPECT_FALSE(ui().button("Button7")->isEnabled());
 }
 
 TEST_F(QuizWindow, FreeQuestionScoresEightTimesUpToAHundred)
@@ -226,30 +227,30 @@ TEST_F(QuizWindow, FreeQuestionScoresEightTimesUpToAHundred)
         colorDialog.setColor(kWhite);
         return true;
     });
-    click(ui().Button1);
+    click(ui().button("Button1"));
     EXPECT_EQ(question(), kWhite);
     answer();
-    EXPECT_EQ(ui().Edit16->text(), "100");
+    EXPECT_EQ(ui().edit("Edit16")->text(), "100");
 
     script.then([](ModalDialog& dialog) {
         EXPECT_EQ(dynamic_cast<ColorDialog&>(dialog).color(), kWhite) << "it reopens on the last colour chosen";
         return false;
     });
-    click(ui().Button1);
-    EXPECT_EQ(ui().Edit16->text(), "") << "a new question clears the free score";
+    click(ui().button("Button1"));
+    EXPECT_EQ(ui().edit("Edit16")->text(), "") << "a new question clears the free score";
     EXPECT_EQ(question(), kWhite);
     answer();
-    EXPECT_EQ(ui().Edit16->text(), "100") << "a cancelled dialog still starts a free question";
+    EXPECT_EQ(ui().edit("Edit16")->text(), "100") << "a cancelled dialog still starts a free question";
 
     script.thenChooseColor(rgbColor(29, 255, 255));
-    click(ui().Button1);
+    click(ui().button("Button1"));
     answer();
-    EXPECT_EQ(ui().Edit16->text(), "-8");
+    EXPECT_EQ(ui().edit("Edit16")->text(), "-8");
     script.thenChooseColor(kBlack);
-    click(ui().Button1);
+    click(ui().button("Button1"));
     answer();
-    EXPECT_EQ(ui().Edit16->text(), "-112");
-    EXPECT_EQ(ui().Edit15->text(), "") << "free questions leave the total alone";
+    EXPECT_EQ(ui().edit("Edit16")->text(), "-112");
+    EXPECT_EQ(ui().edit("Edit15")->text(), "") << "free questions leave the total alone";
     EXPECT_EQ(script.unexpected, 0);
 }
 
@@ -258,15 +259,15 @@ TEST_F(QuizWindow, CancelledFreeQuestionAfterAScoredQuestionAsksTheSameColour)
     showWindow();
     askQuestion(3);
     answer();
-    const QString scoreOfThree = ui().Edit9->text();
+    const QString scoreOfThree = ui().edit("Edit9")->text();
     script.thenCancel();
-    click(ui().Button1);
+    click(ui().button("Button1"));
     EXPECT_EQ(question(), rgbColor(25, 252, 200));
     EXPECT_EQ(correctAmounts(), (QStringList{"", "", ""}));
     answer();
-    EXPECT_EQ(ui().Edit16->text(), QString::number(freeQuestionScore(scoreOfThree.toInt())));
-    EXPECT_EQ(ui().Edit9->text(), scoreOfThree);
-    EXPECT_FALSE(ui().Button5->isEnabled());
+    EXPECT_EQ(ui().edit("Edit16")->text(), QString::number(freeQuestionScore(scoreOfThree.toInt())));
+    EXPECT_EQ(ui().edit("Edit9")->text(), scoreOfThree);
+    EXPECT_FALSE(ui().button("Button5")->isEnabled());
 }
 
 TEST_F(QuizWindow, ClosingKeepsThePendingQuestionScoresAndDisabledButtons)
@@ -275,18 +276,18 @@ TEST_F(QuizWindow, ClosingKeepsThePendingQuestionScoresAndDisabledButtons)
     askQuestion(1);
     answer();
     askQuestion(4);
-    stepDown(ui().Edit1, 127);
+    stepDown(ui().edit("Edit1"), 127);
     ColorForm->close();
 
     showWindow();
-    EXPECT_FALSE(ui().Button3->isEnabled());
-    EXPECT_EQ(ui().Edit7->text(), "-3");
+    EXPECT_FALSE(ui().button("Button3")->isEnabled());
+    EXPECT_EQ(ui().edit("Edit7")->text(), "-3");
     EXPECT_EQ(question(), rgbColor(128, 128, 128));
     EXPECT_EQ(amounts(), (QStringList{"128", "255", "255"}));
     EXPECT_EQ(mix(), rgbColor(128, 255, 255));
     answer();
-    EXPECT_EQ(ui().Edit10->text(), QString::number(quizScore(0, 128 - 255, 128 - 255)));
-    EXPECT_EQ(ui().Edit15->text(), QString::number(-3 + quizScore(0, -127, -127)));
+    EXPECT_EQ(ui().edit("Edit10")->text(), QString::number(quizScore(0, 128 - 255, 128 - 255)));
+    EXPECT_EQ(ui().edit("Edit15")->text(), QString::number(-3 + quizScore(0, -127, -127)));
 }
 
 TEST_F(QuizWindow, BarPressSetsTheAmountOfItsRowForAnyButtonAndIgnoresDragging)
@@ -295,36 +296,36 @@ TEST_F(QuizWindow, BarPressSetsTheAmountOfItsRowForAnyButtonAndIgnoresDragging)
     const std::pair<int, const char*> rows[] = {{0, "255"}, {40, "129"}, {80, "3"}};
     for (auto [row, amount] : rows) {
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-            pressBar(ui().Image9, 20);
-            pressBar(ui().Image9, row, button);
-            EXPECT_EQ(ui().Edit1->text(), amount) << "row " << row;
-            EXPECT_EQ(barTop(ui().Image9), row);
+            pressBar(ui().image("Image9"), 20);
+            pressBar(ui().image("Image9"), row, button);
+            EXPECT_EQ(ui().edit("Edit1")->text(), amount) << "row " << row;
+            EXPECT_EQ(barTop(ui().image("Image9")), row);
         }
     }
-    QTest::mousePress(ui().Image11, Qt::LeftButton, {}, QPoint(3, 40));
-    QTest::mouseMove(ui().Image11, QPoint(3, 5));
-    QTest::mouseRelease(ui().Image11, Qt::LeftButton, {}, QPoint(3, 5));
-    EXPECT_EQ(ui().Edit3->text(), "129");
+    QTest::mousePress(ui().image("Image11"), Qt::LeftButton, {}, QPoint(3, 40));
+    QTest::mouseMove(ui().image("Image11"), QPoint(3, 5));
+    QTest::mouseRelease(ui().image("Image11"), Qt::LeftButton, {}, QPoint(3, 5));
+    EXPECT_EQ(ui().edit("Edit3")->text(), "129");
     EXPECT_EQ(mix(), rgbColor(3, 255, 129));
 }
 
 TEST_F(QuizWindow, ArrowsStopAtTheLimitsAndAnUnchangedPositionRedrawsNothing)
 {
     showWindow();
-    ui().Image2->canvas().fillRect({0, 0, 73, 73}, kBlack);
-    click(ui().UpDown1->upButton());
-    EXPECT_EQ(ui().Edit1->text(), "255");
-    ui().UpDown1->setPosition(255);
-    EXPECT_EQ(colour(ui().Image2), kBlack) << "no change of position, no redraw";
+    ui().image("Image2")->canvas().fillRect({0, 0, 73, 73}, kBlack);
+    click(ui().upDown("UpDown1")->upButton());
+    EXPECT_EQ(ui().edit("Edit1")->text(), "255");
+    ui().upDown("UpDown1")->setPosition(255);
+    EXPECT_EQ(colour(ui().image("Image2")), kBlack) << "no change of position, no redraw";
 
-    click(ui().UpDown1->downButton());
-    EXPECT_EQ(ui().Edit1->text(), "254");
-    EXPECT_EQ(colour(ui().Image2), pureColor(1, 254));
+    click(ui().upDown("UpDown1")->downButton());
+    EXPECT_EQ(ui().edit("Edit1")->text(), "254");
+    EXPECT_EQ(colour(ui().image("Image2")), pureColor(1, 254));
 
-    pressBar(ui().Image9, 80);
-    for (int i = 0; i < 4; ++i) click(ui().UpDown1->downButton());
-    EXPECT_EQ(ui().Edit1->text(), "0");
-    EXPECT_EQ(barTop(ui().Image9), kQuizBarHeight);
+    pressBar(ui().image("Image9"), 80);
+    for (int i = 0; i < 4; ++i) click(ui().upDown("UpDown1")->downButton());
+    EXPECT_EQ(ui().edit("Edit1")->text(), "0");
+    EXPECT_EQ(barTop(ui().image("Image9")), kQuizBarHeight);
     EXPECT_EQ(mix(), rgbColor(0, 255, 255));
 }
 
@@ -332,12 +333,12 @@ TEST_F(QuizWindow, ArrowsStopAtTheLimitsAndAnUnchangedPositionRedrawsNothing)
 TEST_F(QuizWindow, ChangeOfACorrectAmountBoxRedrawsItsPrimaryFromThePupilsAmount)
 {
     showWindow();
-    pressBar(ui().Image10, 40);
-    const std::array correctBoxes{ui().Edit4, ui().Edit5, ui().Edit6};
-    const std::array squares{ui().Image2, ui().Image3, ui().Image4};
+    pressBar(ui().image("Image10"), 40);
+    const std::array correctBoxes{ui().edit("Edit4"), ui().edit("Edit5"), ui().edit("Edit6")};
+    const std::array squares{ui().image("Image2"), ui().image("Image3"), ui().image("Image4")};
     for (int primary = 1; primary <= 3; ++primary) {
         squares.at(primary - 1)->canvas().fillRect({0, 0, 73, 73}, kBlack);
-        ui().Image5->canvas().fillRect({0, 0, 225, 225}, kBlack);
+        ui().image("Image5")->canvas().fillRect({0, 0, 225, 225}, kBlack);
         correctBoxes.at(primary - 1)->setText("7");
         EXPECT_EQ(colour(squares.at(primary - 1)), pureColor(primary, primary == 2 ? 129 : 255));
         EXPECT_EQ(mix(), rgbColor(255, 129, 255));

@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "DialogScript.h"
 
 #include "app/Helpunit.h"
@@ -100,12 +101,12 @@ TEST(Windows, ControlsUseTheDesignFaceSubstitutedByIpaPGothic)
 {
     Form1->show();
     GradForm->show();
-    const QFontInfo launcherFont(Form1->ui.Button3->font());
+    const QFontInfo launcherFont(FormControls(Form1).button("Button3")->font());
     EXPECT_EQ(launcherFont.family(), "IPAPGothic");
     EXPECT_EQ(launcherFont.pixelSize(), 12);
-    EXPECT_EQ(QFontInfo(Form1->ui.Edit1->font()).pixelSize(), 13);
-    EXPECT_EQ(QFontInfo(GradForm->ui.RadioButton1->font()).pixelSize(), 15);
-    EXPECT_EQ(GradForm->ui.RadioButton1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(QFontInfo(FormControls(Form1).edit("Edit1")->font()).pixelSize(), 13);
+    EXPECT_EQ(QFontInfo(FormControls(GradForm).radio("RadioButton1")->font()).pixelSize(), 15);
+    EXPECT_EQ(FormControls(GradForm).radio("RadioButton1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST(Windows, QtDialogsSpeakJapanese)
@@ -117,18 +118,18 @@ TEST(Windows, ReturnClicksTheFocusedButtonAndNoOtherButton)
 {
     GradForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(GradForm));
-    GradForm->ui.TrackBar1->setFocus();
-    QTest::keyClick(GradForm->ui.TrackBar1, Qt::Key_Return);
+    FormControls(GradForm).trackBar("TrackBar1")->setFocus();
+    QTest::keyClick(FormControls(GradForm).trackBar("TrackBar1"), Qt::Key_Return);
     EXPECT_TRUE(GradForm->isVisible()) << "Return away from a button pressed \"閉じる\"";
-    GradForm->ui.Button1->setFocus();
-    QTest::keyClick(GradForm->ui.Button1, Qt::Key_Return);
+    FormControls(GradForm).button("Button1")->setFocus();
+    QTest::keyClick(FormControls(GradForm).button("Button1"), Qt::Key_Return);
     EXPECT_FALSE(GradForm->isVisible());
 
     DialogScript script;
     Form1->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-    Form1->ui.Button8->setFocus();
-    QTest::keyClick(Form1->ui.Button8, Qt::Key_Return);
+    FormControls(Form1).button("Button8")->setFocus();
+    QTest::keyClick(FormControls(Form1).button("Button8"), Qt::Key_Return);
     EXPECT_EQ(script.openedWindows, QStringList{"IconForm"});
 }
 
