@@ -1,7 +1,10 @@
+// The form first: its set-up names its parameter like the window's instance, which the window's
+// header declares and which would otherwise be shadowed.
+#include "ui_Helpunit.h"
+
 #include "app/Helpunit.h"
 
 #include "platform/FormSetup.h"
-#include "ui_Helpunit.h"
 
 THelpForm* HelpForm = nullptr;
 

@@ -1,3 +1,7 @@
+// The form first: its set-up names its parameter like the window's instance, which the window's
+// header declares and which would otherwise be shadowed.
+#include "ui_Pixen_main.h"
+
 #include "app/Pixen_main.h"
 
 #include "app/QuestionColors.h"
@@ -5,7 +9,6 @@
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 #include "platform/PixenForm.h"
-#include "ui_Pixen_main.h"
 
 #include <QKeyEvent>
 

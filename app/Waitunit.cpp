@@ -1,8 +1,11 @@
+// The form first: its set-up names its parameter like the window's instance, which the window's
+// header declares and which would otherwise be shadowed.
+#include "ui_Waitunit.h"
+
 #include "app/Waitunit.h"
 
 #include "app/WaitWindow.h"
 #include "platform/FormSetup.h"
-#include "ui_Waitunit.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

@@ -1,10 +1,13 @@
+// The form first: its set-up names its parameter like the window's instance, which the window's
+// header declares and which would otherwise be shadowed.
+#include "ui_Mojiunit.h"
+
 #include "characters/Mojiunit.h"
 
 #include "characters/BitmapEnlargement.h"
 #include "characters/Digitisation.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
-#include "ui_Mojiunit.h"
 #include "platform/TextRasteriser.h"
 
 #include <string>

@@ -1,9 +1,12 @@
+// The form first: its set-up names its parameter like the window's instance, which the window's
+// header declares and which would otherwise be shadowed.
+#include "ui_Colorbunkai.h"
+
 #include "decompose/Colorbunkai.h"
 
 #include "app/OpenPictureFile.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
-#include "ui_Colorbunkai.h"
 
 TColorBunkaiForm* ColorBunkaiForm = nullptr;
 
@@ -62,10 +65,11 @@ void TColorBunkaiForm::FormShow() { ui->Button2->setEnabled(false); }
 // An animation still running goes on unseen.
 void TColorBunkaiForm::Button1Click()
 {
-    if (OpenPictureFile(OpenPictureDialog1, *ui->Image1) != PictureOpenResult::Loaded) return;
+    ImageArea* picture = ui->Image1;
+    if (OpenPictureFile(OpenPictureDialog1, *picture) != PictureOpenResult::Loaded) return;
     ui->Image2->hide();
-    ui->Image1->show();
-    drawSelectionOutline(ui->Image1->canvas(), kStartCentre, kStartCentre);
+    picture->show();
+    drawSelectionOutline(picture->canvas(), kStartCentre, kStartCentre);
     unit.selCenterX = kStartCentre;
     unit.selCenterY = kStartCentre;
     ui->Button2->setEnabled(true);
@@ -76,8 +80,9 @@ void TColorBunkaiForm::Button1Click()
 // unseen beneath the decomposition. Before a picture is loaded there is nothing to select.
 void TColorBunkaiForm::Image1MouseDown(Qt::MouseButton, int x, int y)
 {
-    if (!ui->Image1->hasPicture()) return;
-    Bitmap& picture = ui->Image1->canvas();
+    ImageArea* pictureArea = ui->Image1;
+    if (!pictureArea->hasPicture()) return;
+    Bitmap& picture = pictureArea->canvas();
     drawSelectionOutline(picture, unit.selCenterX, unit.selCenterY);
     drawSelectionOutline(picture, x, y);
     unit.selCenterX = x;
@@ -88,9 +93,11 @@ void TColorBunkaiForm::Button2Click()
 {
     ui->Button2->setEnabled(false);
     ui->Button3->setEnabled(true);
-    ui->Image1->hide();
-    copyRegionForSplit(ui->Image2->canvas(), ui->Image1->canvas(), unit.selCenterX, unit.selCenterY, windowBackground());
-    ui->Image2->show();
+    ImageArea* picture = ui->Image1;
+    ImageArea* decomposition = ui->Image2;
+    picture->hide();
+    copyRegionForSplit(decomposition->canvas(), picture->canvas(), unit.selCenterX, unit.selCenterY, windowBackground());
+    decomposition->show();
     startSplit(unit.animation);
     Timer1.start();
 }

@@ -1,3 +1,7 @@
+// The form first: its set-up names its parameter like the window's instance, which the window's
+// header declares and which would otherwise be shadowed.
+#include "ui_Iconunit.h"
+
 #include "icon/Iconunit.h"
 
 #include "icon/IconCanvas.h"
@@ -8,7 +12,6 @@
 #include "icon/IconPalette.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
-#include "ui_Iconunit.h"
 
 TIconForm* IconForm = nullptr;
 
@@ -117,9 +120,10 @@ void TIconForm::OpenBClick()
     OpenPictureDialog1.setFilter(QStringLiteral("アイコンファイル (*.ico)|*.ico;"));
     if (!OpenPictureDialog1.execute()) return;
     const Bitmap icon = decodeIconPreview(readIconFile(OpenPictureDialog1.fileName()));
-    ui->Image3->clearPicture();
-    ui->Image3->canvas().draw(0, 0, icon);
-    showIconModel(ui->Image1->canvas(), ui->Image3->canvas());
+    ImageArea* preview = ui->Image3;
+    preview->clearPicture();
+    preview->canvas().draw(0, 0, icon);
+    showIconModel(ui->Image1->canvas(), preview->canvas());
 }
 
 // The transparent colour is the lower-left cell's as the button is pressed.

@@ -1,3 +1,7 @@
+// The form first: its set-up names its parameter like the window's instance, which the window's
+// header declares and which would otherwise be shadowed.
+#include "ui_Gazouunit.h"
+
 #include "picture/Gazouunit.h"
 
 #include "app/OpenPictureFile.h"
@@ -9,7 +13,6 @@
 #include "picture/VisibleSquare.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
-#include "ui_Gazouunit.h"
 
 #include <array>
 #include <utility>
@@ -97,11 +100,13 @@ void TGazouForm::DrawMosaic()
 {
     const int cellsAsked = ui->UpDown1->position();
     if (!ui->MozaikuRB->isChecked()) return;
-    if (unit.mosaicReadsSnapshot())
-        drawMosaic(ui->Image3->canvas(), 0, 0, cellsAsked, ui->Image2->canvas());
-    else
-        drawMosaic(ui->Image1->canvas(), ui->ScrollBox1->horizontalPosition(), ui->ScrollBox1->verticalPosition(),
-                   cellsAsked, ui->Image2->canvas());
+    Bitmap& mosaic = ui->Image2->canvas();
+    if (unit.mosaicReadsSnapshot()) {
+        drawMosaic(ui->Image3->canvas(), 0, 0, cellsAsked, mosaic);
+        return;
+    }
+    const ScrollBox* scrollBox = ui->ScrollBox1;
+    drawMosaic(ui->Image1->canvas(), scrollBox->horizontalPosition(), scrollBox->verticalPosition(), cellsAsked, mosaic);
 }
 
 void TGazouForm::ShutudaiBClick()
@@ -110,16 +115,17 @@ void TGazouForm::ShutudaiBClick()
     ScrollBox* scrollBox = ui->ScrollBox1;
     const QuestionButtonStep step =
         unit.pressQuestionButton(scrollBox->horizontalPosition(), scrollBox->verticalPosition());
+    QPushButton* questionButton = ui->ShutudaiB;
     if (step.questionStarted) {
         copyQuestionSnapshot(picture->canvas(), step.scrollX, step.scrollY, ui->Image3->canvas());
         picture->hide();
-        ui->ShutudaiB->setText(QStringLiteral("戻る"));
+        questionButton->setText(QStringLiteral("戻る"));
         return;
     }
     picture->show();
     scrollBox->setHorizontalPosition(step.scrollX);
     scrollBox->setVerticalPosition(step.scrollY);
-    ui->ShutudaiB->setText(QStringLiteral("出題"));
+    questionButton->setText(QStringLiteral("出題"));
 }
 
 void TGazouForm::ListBox1Click()
@@ -127,8 +133,9 @@ void TGazouForm::ListBox1Click()
     if (unit.pictureMode != ModeLevels) return;
     const int item = ui->ListBox1->chosenRow();
     runShowingWaitWindow([this, item] {
-        drawGreyLevels(ui->Image1->canvas(), ui->ScrollBox1->horizontalPosition(), ui->ScrollBox1->verticalPosition(),
-                       item, ui->Image2->canvas());
+        const ScrollBox* scrollBox = ui->ScrollBox1;
+        drawGreyLevels(ui->Image1->canvas(), scrollBox->horizontalPosition(), scrollBox->verticalPosition(), item,
+                       ui->Image2->canvas());
     });
 }
 
@@ -137,7 +144,8 @@ void TGazouForm::IroaiBClick()
     if (unit.pictureMode != ModeTint) return;
     runShowingWaitWindow([this] {
         const TintItems items{tintItemOf(ui->RCB), tintItemOf(ui->GCB), tintItemOf(ui->BCB)};
-        drawTint(ui->Image1->canvas(), ui->ScrollBox1->horizontalPosition(), ui->ScrollBox1->verticalPosition(), items,
+        const ScrollBox* scrollBox = ui->ScrollBox1;
+        drawTint(ui->Image1->canvas(), scrollBox->horizontalPosition(), scrollBox->verticalPosition(), items,
                  ui->Image2->canvas());
     });
 }

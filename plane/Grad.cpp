@@ -1,9 +1,12 @@
+// The form first: its set-up names its parameter like the window's instance, which the window's
+// header declares and which would otherwise be shadowed.
+#include "ui_Grad.h"
+
 #include "plane/Grad.h"
 
 #include "plane/ColorPlane.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
-#include "ui_Grad.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,12 @@
+// The form first: its set-up names its parameter like the window's instance, which the window's
+// header declares and which would otherwise be shadowed.
+#include "ui_Colorsetteiunit.h"
+
 #include "quiz/Colorsetteiunit.h"
 
 #include "app/QuestionColors.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
-#include "ui_Colorsetteiunit.h"
 #include "quiz/ColorBars.h"
 
 #include <array>

@@ -1,3 +1,7 @@
+// The form first: its set-up names its parameter like the window's instance, which the window's
+// header declares and which would otherwise be shadowed.
+#include "ui_Colorunit.h"
+
 #include "quiz/Colorunit.h"
 
 #include "app/QuestionColors.h"
@@ -6,7 +10,6 @@
 #include "quiz/ColorBars.h"
 #include "quiz/QuizAnswer.h"
 #include "quiz/QuizScore.h"
-#include "ui_Colorunit.h"
 
 #include <algorithm>
 
@@ -32,9 +35,9 @@ TColorForm::TColorForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique
     ui->setupUi(this);
     setUpForm(this);
 
-    ImageArea* question = ui->Image1;
-    question->canvas().setBrushColor(kWhite);
-    question->canvas().fillRect(kQuestionPicture);
+    Bitmap& questionPicture = ui->Image1->canvas();
+    questionPicture.setBrushColor(kWhite);
+    questionPicture.fillRect(kQuestionPicture);
     for (int primary = 1; primary <= 3; ++primary) {
         primarySquare(primary)->canvas().fillRect(kSquare, pureColor(primary, 255));
         correctControls(primary).square->canvas().fillRect(kSquare, kWhite);

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in the default preset's folder (configuring it first if needed), runs them
-# and prints their tables: each operation beside a baseline of the same run, and the ratio.
+# Builds the benchmarks in the bench preset's folder (build-bench, configured the first time), runs
+# them and prints their tables: each operation beside a baseline of the same run, and the ratio.
 #   bash scripts/bench.sh [Google Benchmark flags, e.g. --benchmark_filter=DrawPlane]
-# PIXEN_BUILD_DIR names another build folder.
+# PIXEN_BUILD_DIR names another build folder, which gets the benchmarks turned on.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${PIXEN_BUILD_DIR:-$root/build}"
-
-if [[ ! -f "$build/build.ninja" ]]; then
-  cmake -S "$root" -B "$build" --preset default -DPIXEN_BUILD_BENCHMARKS=ON
+bash "$root/scripts/setup.sh"
+if [[ -n "${PIXEN_BUILD_DIR:-}" ]]; then
+  build=$PIXEN_BUILD_DIR
+  cmake -S "$root" -B "$build" --preset default -DPIXEN_BUILD_BENCHMARKS=ON >/dev/null
+else
+  build=$root/build-bench
+  (cd "$root" && cmake --preset bench >/dev/null)
 fi
 cmake --build "$build" -j2 --target pixen_core_bench pixen_window_bench
 

@@ -45,6 +45,20 @@
 #include <thread>
 
 namespace {
+// How soon every window must answer at the end: well within a second in the optimised build; the
+// sanitizers make each event several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr auto kAnswerLimit = std::chrono::seconds(10);
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr auto kAnswerLimit = std::chrono::seconds(10);
+#else
+constexpr auto kAnswerLimit = std::chrono::seconds(1);
+#endif
+#else
+constexpr auto kAnswerLimit = std::chrono::seconds(1);
+#endif
+
 // A window whose input stops for this long is taken as hung: far beyond the slowest handler
 // under the sanitizers, so that it only ever fires on a real hang.
 constexpr auto kStallLimit = std::chrono::seconds(120);
@@ -583,10 +597,10 @@ void MonkeyDriver::checkEveryWindowAnswers()
         }
         const bool wasHidden = !window->isVisible();
         window->show();
-        if (Answer(window).within(std::chrono::seconds(1)))
+        if (Answer(window).within(kAnswerLimit))
             log_.count(QStringLiteral("windows answering at the end"));
         else
-            fail(QStringLiteral("%1 did not answer within a second").arg(nameOf(window)));
+            fail(QStringLiteral("%1 did not answer within %2 s").arg(nameOf(window)).arg(kAnswerLimit.count()));
         if (wasHidden) window->hide();
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/Bitmap.h"
 
+#include "PictureFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,14 +19,6 @@ Bitmap patterned(int width = 6, int height = 5)
     return bitmap;
 }
 
-std::set<std::pair<int, int>> changedPixels(const Bitmap& before, const Bitmap& after)
-{
-    std::set<std::pair<int, int>> changed;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y)) changed.insert({x, y});
-    return changed;
-}
 }  // namespace
 
 TEST(Bitmap, NewBitmapIsWhiteAndReadsOutsideGiveAllOnes)

@@ -1,4 +1,6 @@
 #include "icon/IconCanvas.h"
+
+#include "PictureFixtures.h"
 #include "icon/IconPalette.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +15,6 @@ struct Canvas {
     Bitmap view{kIconViewSide, kIconViewSide, kBlack};
     Bitmap model{kIconSide, kIconSide, kBlack};
 };
-
-bool samePixels(const Bitmap& a, const Bitmap& b)
-{
-    return std::equal(a.data(), a.data() + a.width() * a.height(), b.data());
-}
-
-std::set<std::pair<int, int>> changedPixels(const Bitmap& before, const Bitmap& after)
-{
-    std::set<std::pair<int, int>> changed;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y)) changed.insert({x, y});
-    return changed;
-}
 }  // namespace
 
 TEST(IconCanvas, CellUnderAPositionTruncatesTowardZero)

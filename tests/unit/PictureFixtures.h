@@ -2,6 +2,8 @@
 #include "platform/Bitmap.h"
 
 #include <random>
+#include <set>
+#include <utility>
 #include <vector>
 
 // Pictures of random colours, of sizes larger and smaller than the 405-pixel square.
@@ -49,4 +51,14 @@ inline bool samePixels(const Bitmap& a, const Bitmap& b)
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) return false;
     return true;
+}
+
+// The pixels that differ between two bitmaps of the same size, as (x, y).
+inline std::set<std::pair<int, int>> changedPixels(const Bitmap& before, const Bitmap& after)
+{
+    std::set<std::pair<int, int>> changed;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) changed.insert({x, y});
+    return changed;
 }

@@ -1,5 +1,6 @@
 #include "FormControls.h"
 #include "QtPrinting.h"
+#include "ShowWindow.h"
 #include "characters/Digitisation.h"
 #include "characters/Mojiunit.h"
 #include "platform/UpDown.h"
@@ -26,8 +27,7 @@ protected:
 
     static void showWindow()
     {
-        MojiForm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(MojiForm));
+        showExposed(MojiForm);
     }
 
     static void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

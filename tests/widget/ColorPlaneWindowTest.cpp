@@ -1,4 +1,5 @@
 #include "FormControls.h"
+#include "ShowWindow.h"
 #include "app/Pixen_main.h"
 #include "plane/ColorPlane.h"
 #include "plane/Grad.h"
@@ -17,8 +18,7 @@ protected:
 
     static void showWindow()
     {
-        GradForm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(GradForm));
+        showExposed(GradForm);
     }
 
     static ColorValue plane(int x, int y) { return ui().image("Image1")->canvas().pixel(x, y); }

@@ -1,5 +1,6 @@
 #include "FormControls.h"
 #include "DialogScript.h"
+#include "ShowWindow.h"
 
 #include "decompose/Colorbunkai.h"
 #include "decompose/ColorDecomposition.h"
@@ -25,8 +26,7 @@ protected:
 
     static void showWindow()
     {
-        ColorBunkaiForm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ColorBunkaiForm));
+        showExposed(ColorBunkaiForm);
     }
 
     static FormControls ui() { return FormControls(ColorBunkaiForm); }

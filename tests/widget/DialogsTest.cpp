@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QImage>
 #include <QListView>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,14 +44,15 @@ QStringList listedNames(QFileDialog* dialog)
     auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
     auto* model = dialog->findChild<QFileSystemModel*>();
     if (!view || !model) return {};
-    // The folder is read in the background: wait until the listing has stopped growing.
-    int stableFor = 0;
-    for (int attempt = 0, count = -1; attempt < 300 && stableFor < 10; ++attempt) {
-        QTest::qWait(10);
-        const int now = model->rowCount(view->rootIndex());
-        stableFor = now == count && now > 0 ? stableFor + 1 : 0;
-        count = now;
+    // The folder is read in the background. Its listing reaches the model in order, the signal that
+    // it is complete last; the user's part runs before any of it (its call was queued before the
+    // dialog existed), so the signal is still to come.
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    const QString folder = model->filePath(view->rootIndex());
+    QDeadlineTimer deadline(10000);
+    while (!loaded.contains(QVariantList{folder}) && loaded.wait(static_cast<int>(deadline.remainingTime()))) {
     }
+    EXPECT_TRUE(loaded.contains(QVariantList{folder})) << "the folder was not read within 10 s";
     QStringList names;
     for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
         names << model->index(row, 0, view->rootIndex()).data().toString();

@@ -1,5 +1,6 @@
 #include "FormControls.h"
 #include "DialogScript.h"
+#include "ShowWindow.h"
 
 #include "app/Waitunit.h"
 #include "picture/Gazouunit.h"
@@ -53,8 +54,7 @@ class GazouWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GazouForm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(GazouForm));
+        showExposed(GazouForm);
     }
 
     // Opens the picture through "開く", as a BMP file chosen in the dialog.
@@ -147,9 +147,12 @@ TEST_F(GazouWindow, StartsInEnlargeModeWithTheDesignedControls)
     EXPECT_EQ(ui().list("ListBox1")->item(0)->text(), "2");
     EXPECT_EQ(ui().list("ListBox1")->item(7)->text(), "256");
     EXPECT_EQ(ui().list("ListBox1")->chosenRow(), -1);
+    const QStringList tintItems{"+10", "+9", "+8", "+7", "+6", "+5", "+4", "+3", "+2", "+1", "0",
+                                "-1",  "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9", "-10"};
     for (QComboBox* box : {ui().combo("RCB"), ui().combo("GCB"), ui().combo("BCB")}) {
-        ASSERT_EQ(box->count(), 21);
-        for (int i = 0; i < 21; ++i) EXPECT_EQ(box->itemText(i).toStdString(), kTintItems[i]);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+        EXPECT_EQ(items, tintItems);
         EXPECT_EQ(box->currentText(), "0");
     }
     EXPECT_FALSE(ui().image("Image2")->hasPicture());

@@ -1,5 +1,6 @@
 #include "FormControls.h"
 #include "DialogScript.h"
+#include "ShowWindow.h"
 
 #include "icon/IconCanvas.h"
 #include "icon/IconFileIo.h"
@@ -106,8 +107,7 @@ class IconWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        IconForm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(IconForm));
+        showExposed(IconForm);
         IconForm->FormActivate();
         choosePalette("ImageRed", Qt::LeftButton);
         choosePalette("ImageBlu", Qt::RightButton);

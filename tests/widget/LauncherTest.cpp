@@ -1,5 +1,6 @@
 #include "FormControls.h"
 #include "DialogScript.h"
+#include "ShowWindow.h"
 
 #include "app/PixenStartup.h"
 #include "app/Helpunit.h"
@@ -24,8 +25,7 @@ class Launcher : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Form1->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+        showExposed(Form1);
     }
 
     static void typeStartKey(const QString& text)

@@ -1,4 +1,5 @@
 #include "DialogScript.h"
+#include "ShowWindow.h"
 
 #include "app/OpenPictureFile.h"
 #include "platform/FileDialogs.h"
@@ -27,8 +28,7 @@ protected:
         area->setGeometry(0, 0, 613, 613);
         box->setWidget(content);
         box->watchContent();
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        showExposed(&window);
     }
 
     QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }

@@ -1,4 +1,5 @@
 #include "DialogScript.h"
+#include "ShowWindow.h"
 
 #include "platform/ColorDialog.h"
 #include "platform/PixenForm.h"
@@ -32,8 +33,7 @@ public:
 TEST(PixenForm, FormShowRunsOnlyWhenTheWindowGoesFromHiddenToShown)
 {
     CountingForm form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    showExposed(&form);
     EXPECT_EQ(form.shows, 1);
 
     form.show();
@@ -63,7 +63,7 @@ TEST(PixenForm, OpeningHookRunsOnceForEachOpeningAndNotAfterItsOwnDialog)
         script.thenChooseColor(0x123456);
         EXPECT_TRUE(form.colorDialog.execute());
         form.activateWindow();
-        QTest::qWait(10);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         EXPECT_EQ(form.openings, 1);
         form.close();
     });

@@ -1,3 +1,4 @@
+#include "ShowWindow.h"
 #include "platform/ImageArea.h"
 #include "platform/ListBox.h"
 #include "platform/ScrollBox.h"
@@ -22,8 +23,7 @@ TEST(ImageArea, BlankUntilFirstUseThenAWhiteBitmapOfItsSize)
     auto* area = new ImageArea(&window);
     area->setGeometry(5, 5, 40, 30);
     window.resize(60, 50);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    showExposed(&window);
     EXPECT_FALSE(area->hasPicture());
     EXPECT_EQ(area->grab().toImage().pixelColor(3, 3), QColor(10, 20, 30)) << "a blank area shows what is behind it";
 
@@ -56,8 +56,7 @@ TEST(ImageArea, MouseReportsKeepComingOutsideWhileTheButtonIsHeld)
     window.resize(200, 200);
     auto* area = new ImageArea(&window);
     area->setGeometry(50, 50, 40, 40);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    showExposed(&window);
 
     QSignalSpy presses(area, &ImageArea::mousePressed);
     QSignalSpy moves(area, &ImageArea::mouseMoved);
@@ -150,8 +149,7 @@ TEST(ScrollBox, PositionsReadZeroWhileItsContentIsHidden)
     box->setWidget(content);
     box->watchContent();
     window.resize(120, 120);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    showExposed(&window);
 
     box->setHorizontalPosition(120);
     box->setVerticalPosition(80);
@@ -193,8 +191,7 @@ TEST(ScrollBox, FarPositionsAreKeptRightAfterTheContentIsShownAgain)
         box->setWidget(content);
         box->watchContent();
         window.resize(120, 120);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        showExposed(&window);
         QCoreApplication::processEvents();
         const int h = box->horizontalScrollBar()->maximum();
         const int v = box->verticalScrollBar()->maximum();
@@ -238,8 +235,7 @@ TEST(ListBox, ThePupilsChoiceIsAClickAndTheProgramsIsNot)
     list->addItems({"2", "4", "8"});
     list->setGeometry(0, 0, 60, 80);
     window.resize(80, 100);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    showExposed(&window);
     QSignalSpy chosen(list, &ListBox::chosen);
     auto clickRow = [list](int row, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {}) {
         QTest::mouseClick(list->viewport(), button, keys, list->visualItemRect(list->item(row)).center());

@@ -1,5 +1,6 @@
 #include "FormControls.h"
 #include "DialogScript.h"
+#include "ShowWindow.h"
 
 #include "app/QuestionColors.h"
 #include "platform/ColorDialog.h"
@@ -33,8 +34,7 @@ protected:
 
     static void showWindow()
     {
-        ColorSetteiForm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ColorSetteiForm));
+        showExposed(ColorSetteiForm);
     }
 
     // The window as the program builds it at start, from the set as it is now.

@@ -1,11 +1,11 @@
 #include "FormControls.h"
 #include "DialogScript.h"
+#include "ShowWindow.h"
 
 #include "app/QuestionColors.h"
 #include "platform/ColorDialog.h"
 #include "quiz/ColorBars.h"
 #include "quiz/Colorunit.h"
-#include "quiz/QuizScore.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -22,8 +22,7 @@ protected:
 
     static void showWindow()
     {
-        ColorForm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ColorForm));
+        showExposed(ColorForm);
     }
 
     static ColorValue colour(ImageArea* area, int x = 10, int y = 10) { return area->canvas().pixel(x, y); }
@@ -113,16 +112,16 @@ TEST_F(QuizWindow, QuestionRoundMixedWithArrowsAndBarsScoresThirteen)
     EXPECT_EQ(colour(ui().image("Image3")), pureColor(2, 120));
     EXPECT_EQ(colour(ui().image("Image4")), pureColor(3, 25));
     EXPECT_EQ(mix(), rgbColor(250, 120, 25));
-    EXPECT_EQ(barTop(ui().image("Image11")), quizBarTop(25));
+    EXPECT_EQ(barTop(ui().image("Image11")), 73) << "(255 − 25) × 81 / 255";
 
     answer();
     EXPECT_EQ(correctAmounts(), (QStringList{"250", "120", "25"}));
     EXPECT_EQ(colour(ui().image("Image6")), pureColor(1, 250));
     EXPECT_EQ(colour(ui().image("Image7")), pureColor(2, 120));
     EXPECT_EQ(colour(ui().image("Image8")), pureColor(3, 25));
-    EXPECT_EQ(barTop(ui().image("Image12")), quizBarTop(250));
+    EXPECT_EQ(barTop(ui().image("Image12")), 1) << "(255 − 250) × 81 / 255";
     EXPECT_EQ(colour(ui().image("Image13"), 0, 80), 0x00FF00u);
-    EXPECT_EQ(barTop(ui().image("Image14")), quizBarTop(25));
+    EXPECT_EQ(barTop(ui().image("Image14")), 73);
     EXPECT_EQ(ui().edit("Edit7")->text(), "13");
     EXPECT_EQ(ui().edit("Edit15")->text(), "13");
     EXPECT_EQ(ui().edit("Edit16")->text(), "");
@@ -212,7 +211,8 @@ TEST_F(QuizWindow, AnotherQuestionDropsThePendingOneAndClearsTheCorrectSide)
     EXPECT_EQ(mix(), kWhite);
     askQuestion(5);
     answer();
-    EXPECT_EQ(ui().edit("Edit11")->text(), QString::number(quizScore(250 - 255, 240 - 255, 20 - 255)));
+    // 250, 240, 20 against the untouched 255, 255, 255: distance √55475 ≈ 235.5, score −1.
+    EXPECT_EQ(ui().edit("Edit11")->text(), "-1");
     EXPECT_EQ(ui().edit("Edit8")->text(), "");
     EXPECT_TRUE(ui().button("Button4")->isEnabled());
     EXPECT_FALSE(ui().button("Button7")->isEnabled());
@@ -265,7 +265,9 @@ TEST_F(QuizWindow, CancelledFreeQuestionAfterAScoredQuestionAsksTheSameColour)
     EXPECT_EQ(question(), rgbColor(25, 252, 200));
     EXPECT_EQ(correctAmounts(), (QStringList{"", "", ""}));
     answer();
-    EXPECT_EQ(ui().edit("Edit16")->text(), QString::number(freeQuestionScore(scoreOfThree.toInt())));
+    // 25, 252, 200 against 255, 255, 255: distance √55934 ≈ 236.5, score −1, eight times −8.
+    EXPECT_EQ(scoreOfThree, "-1");
+    EXPECT_EQ(ui().edit("Edit16")->text(), "-8");
     EXPECT_EQ(ui().edit("Edit9")->text(), scoreOfThree);
     EXPECT_FALSE(ui().button("Button5")->isEnabled());
 }
@@ -286,8 +288,9 @@ TEST_F(QuizWindow, ClosingKeepsThePendingQuestionScoresAndDisabledButtons)
     EXPECT_EQ(amounts(), (QStringList{"128", "255", "255"}));
     EXPECT_EQ(mix(), rgbColor(128, 255, 255));
     answer();
-    EXPECT_EQ(ui().edit("Edit10")->text(), QString::number(quizScore(0, 128 - 255, 128 - 255)));
-    EXPECT_EQ(ui().edit("Edit15")->text(), QString::number(-3 + quizScore(0, -127, -127)));
+    // 128, 128, 128 against 128, 255, 255: distance √32258 ≈ 179.6, score 1; the total −3 + 1.
+    EXPECT_EQ(ui().edit("Edit10")->text(), "1");
+    EXPECT_EQ(ui().edit("Edit15")->text(), "-2");
 }
 
 TEST_F(QuizWindow, BarPressSetsTheAmountOfItsRowForAnyButtonAndIgnoresDragging)
