@@ -108,7 +108,8 @@ void convertCmykRow(ColorValue* row, int width, bool inverted)
 }
 
 // Rows decoded at a time before they are placed in the bitmap: enough that a turned picture's
-// columns are written a cache line at a time, few enough that the band stays in the cache.
+// columns are written a cache line at a time, few enough that the band stays in the cache. Even
+// for the widest picture libjpeg decodes (65500 pixels) the band is only 4 MiB.
 constexpr int kBandRows = 16;
 
 // Decodes the rows a band at a time and places each band in the bitmap, which has the oriented

@@ -10,7 +10,7 @@ build="${PIXEN_BUILD_DIR:-$root/build}"
 if [[ ! -f "$build/build.ninja" ]]; then
   cmake -S "$root" -B "$build" --preset default -DPIXEN_BUILD_BENCHMARKS=ON
 fi
-cmake --build "$build" -j2 --target pixen_core_bench pixen_window_bench
+cmake --build "$build" -j2 --target pixen_core_bench pixen_window_bench pixen_jpeg_peak_memory
 
 # Qt wants a private runtime folder; the window programs get one for the run.
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
@@ -22,3 +22,4 @@ for program in pixen_core_bench pixen_window_bench; do
   "$build/bench/$program" "$@"
   echo
 done
+"$build/bench/pixen_jpeg_peak_memory"
