@@ -1,11 +1,15 @@
 #include "app/JpegDecoder.h"
 
+#include "app/ExifOrientation.h"
 #include "app/PictureFileErrors.h"
+#include "app/PictureOrientation.h"
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,14 +61,16 @@ private:
 
 bool isCmyk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
 
-// Reads the header and chooses the output: full size, accurate DCT, smooth upsampling; CMYK
-// kept as four bytes a pixel (converted afterwards), every other space as RGB plus a filler byte.
+// Reads the header, keeping the APP1 segments for their EXIF, and chooses the output: full size,
+// accurate DCT, smooth upsampling; CMYK kept as four bytes a pixel (converted afterwards), every
+// other space as RGB plus a filler byte.
 bool readHeader(Decompressor& decompressor, std::span<const std::uint8_t> bytes)
 {
     jpeg_decompress_struct& info = decompressor.info();
     if (setjmp(decompressor.jump())) return false;
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), bytes.size());
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
     info.scale_num = 1;
     info.scale_denom = 1;
@@ -74,6 +80,17 @@ bool readHeader(Decompressor& decompressor, std::span<const std::uint8_t> bytes)
     info.out_color_space = isCmyk(info.jpeg_color_space) ? JCS_CMYK : JCS_EXT_RGBX;
     jpeg_calc_output_dimensions(&info);
     return true;
+}
+
+// The orientation of the first EXIF segment; a picture without one is shown as stored.
+int orientationOf(const jpeg_decompress_struct& info)
+{
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
+        if (marker->marker != JPEG_APP0 + 1) continue;
+        if (const std::optional<int> orientation = exifOrientation({marker->data, marker->data_length}))
+            return *orientation;
+    }
+    return kStoredOrientation;
 }
 
 // CMYK pixels are stored as Adobe software writes them, each ink inverted (255 = no ink), which
@@ -90,23 +107,39 @@ void convertCmykRow(ColorValue* row, int width, bool inverted)
     }
 }
 
-// Decodes every row straight into the bitmap, which has the output size.
-bool readPixels(Decompressor& decompressor, Bitmap& bitmap)
+// Rows decoded at a time before they are placed in the bitmap: enough that a turned picture's
+// columns are written a cache line at a time, few enough that the band stays in the cache. Even
+// for the widest picture libjpeg decodes (65500 pixels) the band is only 4 MiB.
+constexpr int kBandRows = 16;
+
+// Decodes the rows a band at a time and places each band in the bitmap, which has the oriented
+// sides, turning it as the orientation says.
+bool readPixels(Decompressor& decompressor, std::span<ColorValue> band, Bitmap& bitmap, int orientation)
 {
     jpeg_decompress_struct& info = decompressor.info();
     if (setjmp(decompressor.jump())) return false;
     jpeg_start_decompress(&info);
     const bool cmyk = info.out_color_space == JCS_CMYK;
     const bool invertedInk = info.saw_Adobe_marker;
-    while (info.output_scanline < info.output_height) {
-        ColorValue* row = bitmap.scanLine(static_cast<int>(info.output_scanline));
-        JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(row)};
-        jpeg_read_scanlines(&info, rows, 1);
-        if (cmyk) {
-            convertCmykRow(row, bitmap.width(), invertedInk);
-        } else {
-            for (int x = 0; x < bitmap.width(); ++x) row[x] &= kColorMask;
+    const int width = static_cast<int>(info.output_width);
+    const int height = static_cast<int>(info.output_height);
+    JSAMPROW rows[kBandRows];
+    for (int i = 0; i < kBandRows; ++i) rows[i] = reinterpret_cast<JSAMPROW>(band.data() + static_cast<std::size_t>(i) * width);
+    while (static_cast<int>(info.output_scanline) < height) {
+        const int firstRow = static_cast<int>(info.output_scanline);
+        const int count = std::min(kBandRows, height - firstRow);
+        // libjpeg hands out at most a few rows a call.
+        for (int done = 0; done < count; done = static_cast<int>(info.output_scanline) - firstRow)
+            jpeg_read_scanlines(&info, rows + done, static_cast<JDIMENSION>(count - done));
+        for (int i = 0; i < count; ++i) {
+            ColorValue* row = band.data() + static_cast<std::size_t>(i) * width;
+            if (cmyk) {
+                convertCmykRow(row, width, invertedInk);
+            } else {
+                for (int x = 0; x < width; ++x) row[x] &= kColorMask;
+            }
         }
+        placeStoredRows(bitmap, orientation, firstRow, band.first(static_cast<std::size_t>(count) * width));
     }
     // Whatever follows the last row is not read: the picture is complete.
     return true;
@@ -131,9 +164,13 @@ Bitmap decodeJpeg(std::span<const std::uint8_t> bytes)
     if (!readHeader(decompressor, bytes)) throw decompressor.error();
     const jpeg_decompress_struct& info = decompressor.info();
     checkPictureSize(info.output_width, info.output_height);
-    // Every row is decoded into the bitmap, so it is not filled first.
-    Bitmap bitmap = Bitmap::forOverwrite(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-    if (!readPixels(decompressor, bitmap)) throw decompressor.error();
+    const int orientation = orientationOf(info);
+    const PictureSides sides =
+        orientedSides(static_cast<int>(info.output_width), static_cast<int>(info.output_height), orientation);
+    // Every pixel is placed from the decoded rows, so the bitmap is not filled first.
+    Bitmap bitmap = Bitmap::forOverwrite(sides.width, sides.height);
+    std::vector<ColorValue> band(static_cast<std::size_t>(kBandRows) * info.output_width);
+    if (!readPixels(decompressor, band, bitmap, orientation)) throw decompressor.error();
     bitmap.markDamaged(bitmap.bounds());
     return bitmap;
 }

@@ -3,6 +3,7 @@
 #include "app/BmpDecoder.h"
 #include "app/JpegDecoder.h"
 #include "app/PictureDecoderChoice.h"
+#include "app/PngDecoder.h"
 #include "platform/FileDialogs.h"
 #include "platform/ImageArea.h"
 
@@ -11,7 +12,7 @@
 PictureOpenResult OpenPictureFile(OpenPictureDialog& dialog, ImageArea& target)
 {
     dialog.setTitle(QStringLiteral("画像ファイルのオープン"));
-    dialog.setFilter(QStringLiteral("画像ファイル (*.bmp,*.jpeg,*jpg)|*.BMP;*.JPEG;*.JPG"));
+    dialog.setFilter(QStringLiteral("画像ファイル (*.bmp,*.jpeg,*jpg)|*.BMP;*.JPEG;*.JPG|PNG画像 (*.png)|*.PNG"));
     if (!dialog.execute()) return PictureOpenResult::Cancelled;
 
     const QString path = dialog.fileName();
@@ -22,6 +23,9 @@ PictureOpenResult OpenPictureFile(OpenPictureDialog& dialog, ImageArea& target)
         return PictureOpenResult::Loaded;
     case PictureDecoder::Jpeg:
         target.setPicture(decodeJpegFile(encodedPath));
+        return PictureOpenResult::Loaded;
+    case PictureDecoder::Png:
+        target.setPicture(decodePngFile(path));
         return PictureOpenResult::Loaded;
     case PictureDecoder::None:
         break;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,18 +34,28 @@ QSize fittedSize(QSize picture)
 }
 
 // The picture at the fitted size, or a null image when it cannot be read or would cost too much.
-QImage readFitted(QImageReader& reader, QSize full, QSize fitted)
+// Both sizes are the picture's as shown; a reader that turns the picture a quarter reduces it
+// before turning, so it is asked for the fitted size with the sides swapped.
+QImage readFitted(QImageReader& reader, QSize full, QSize fitted, bool quarterTurn)
 {
     const qint64 pixels = qint64{full.width()} * full.height();
     const bool reducing = fitted.width() < full.width() || fitted.height() < full.height();
     const bool readerReduces = reducing && reader.supportsOption(QImageIOHandler::ScaledSize);
     if (pixels > (readerReduces ? PicturePreview::kMaxReducedDecodePixels : PicturePreview::kMaxFullDecodePixels))
         return {};
-    if (readerReduces) reader.setScaledSize(fitted);
+    if (readerReduces) reader.setScaledSize(quarterTurn ? fitted.transposed() : fitted);
     QImage image;
     if (!reader.read(&image) || image.isNull()) return {};
     if (image.size() == fitted) return image;
     return image.scaled(fitted, Qt::IgnoreAspectRatio, reducing ? Qt::SmoothTransformation : Qt::FastTransformation);
+}
+
+QImage overWhite(const QImage& image)
+{
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, image);
+    return flat;
 }
 }  // namespace
 
@@ -82,9 +93,18 @@ void PicturePreview::showFile(const QString& path)
     // Only a plain file: a folder has no picture, and a pipe or device could block the read.
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
     QImageReader reader(path);
-    const std::optional<QSize> full = statedSize(reader);
-    if (!full) return;
-    caption_->setText(QStringLiteral("%1 × %2").arg(full->width()).arg(full->height()));
-    const QImage fitted = readFitted(reader, *full, fittedSize(*full));
-    if (!fitted.isNull()) picture_->setPixmap(QPixmap::fromImage(fitted));
+    // The windows load a JPEG turned upright as its EXIF says and a PNG's transparency laid over
+    // white; the preview shows them as they will load.
+    const QByteArray format = reader.format();
+    const bool upright = format == "jpeg";
+    reader.setAutoTransform(upright);
+    const std::optional<QSize> stored = statedSize(reader);
+    if (!stored) return;
+    const bool quarterTurn = upright && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize full = quarterTurn ? stored->transposed() : *stored;
+    caption_->setText(QStringLiteral("%1 × %2").arg(full.width()).arg(full.height()));
+    QImage fitted = readFitted(reader, full, fittedSize(full), quarterTurn);
+    if (fitted.isNull()) return;
+    if (format == "png" && fitted.hasAlphaChannel()) fitted = overWhite(fitted);
+    picture_->setPixmap(QPixmap::fromImage(fitted));
 }

@@ -8,7 +8,9 @@ class QLabel;
 // Large pictures are reduced smoothly; small ones are enlarged by the largest whole factor that
 // fits, so that pixel art stays crisp. A path that is not a readable picture (a folder, nothing,
 // a damaged file) leaves the box empty, and a picture too large to decode quickly shows only its
-// size. It never fails: whatever the file holds, the worst is an empty box.
+// size. A JPEG is shown upright as its EXIF says, its size too, and a PNG's transparency over
+// white, as the picture windows load them. It never fails: whatever the file holds, the worst is
+// an empty box.
 class PicturePreview : public QWidget {
     Q_OBJECT
 public:

@@ -13,7 +13,7 @@ else
   build=$root/build-bench
   (cd "$root" && cmake --preset bench >/dev/null)
 fi
-cmake --build "$build" -j2 --target pixen_core_bench pixen_window_bench
+cmake --build "$build" -j2 --target pixen_core_bench pixen_window_bench pixen_jpeg_peak_memory
 
 # Qt wants a private runtime folder; the window programs get one for the run.
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
@@ -25,3 +25,4 @@ for program in pixen_core_bench pixen_window_bench; do
   "$build/bench/$program" "$@"
   echo
 done
+"$build/bench/pixen_jpeg_peak_memory"

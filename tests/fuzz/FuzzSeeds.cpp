@@ -96,6 +96,11 @@ void writeJpegSeeds()
         hugeHeader[field + 1] = 60000 & 0xFF;
     }
     const Bytes small = encode(pattern(8, 8, 3, JCS_RGB));
+    const std::string xmp("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>", 41);
+    Bytes exifCut = exifSegment(6, true);
+    exifCut.resize(30);
+    Bytes exifIfdOutside = exifSegment(6, false);
+    exifIfdOutside[10] = exifIfdOutside[11] = exifIfdOutside[12] = 0xFF;
     const std::pair<const char*, Bytes> seeds[] = {
         {"colour.jpg", rgb},
         {"one-pixel.jpg", encode(pattern(1, 1, 3, JCS_RGB), {.quality = 100})},
@@ -118,8 +123,17 @@ void writeJpegSeeds()
         {"progressive-cut.jpg", prefix(progressive, progressive.size() - 200)},
         {"stray-restart-marker.jpg", strayRestart},
         {"huge-header.jpg", hugeHeader},
+        {"exif-after-xmp.jpg", encode(pattern(17, 9, 3, JCS_RGB), {.app1 = {Bytes(xmp.begin(), xmp.end()), exifSegment(8, false)}})},
+        {"exif-cut-short.jpg", encode(pattern(17, 9, 3, JCS_RGB), {.app1 = {exifCut}})},
+        {"exif-ifd-outside.jpg", encode(pattern(17, 9, 3, JCS_RGB), {.app1 = {exifIfdOutside}})},
+        {"exif-progressive-several-bands.jpg", encode(pattern(20, 40, 3, JCS_RGB), {.progressive = true, .app1 = {exifSegment(7, true)}})},
+        {"exif-cmyk.jpg", encode(pattern(16, 16, 4, JCS_CMYK), {.stored = JCS_CMYK, .app1 = {exifSegment(5, false)}})},
     };
     for (const auto& [name, bytes] : seeds) writeSeed("jpeg", name, bytes);
+    // Every orientation, in alternating byte orders.
+    for (int orientation = 1; orientation <= 8; ++orientation)
+        writeSeed("jpeg", "exif-orientation-" + std::to_string(orientation) + ".jpg",
+                  encode(pattern(17, 9, 3, JCS_RGB), {.app1 = {exifSegment(orientation, orientation % 2 == 0)}}));
 }
 
 // A BMP file: file header, an info header of headerSize bytes (12: the OS/2 core header),

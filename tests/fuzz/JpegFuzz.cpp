@@ -39,13 +39,18 @@ std::pair<std::int64_t, std::int64_t> declaredSize(const std::uint8_t* data, std
 }
 }  // namespace
 
-// The picture loader's JPEG path on any bytes: a picture within the bound, or a PlatformError.
+// The picture loader's JPEG path on any bytes, EXIF orientation included: a picture within the
+// bound, or a PlatformError.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto [width, height] = declaredSize(data, size);
     if (!isFuzzedSize(width, height)) return 0;
     try {
-        requireLoadablePicture(decodeJpeg({data, size}));
+        const Bitmap picture = decodeJpeg({data, size});
+        requireLoadablePicture(picture);
+        require((picture.width() == width && picture.height() == height) ||
+                    (picture.width() == height && picture.height() == width),
+                "a picture turned by its EXIF keeps the declared sides, swapped or not");
     } catch (const PlatformError&) {
     }
     return 0;

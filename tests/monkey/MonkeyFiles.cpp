@@ -103,13 +103,13 @@ MonkeyFiles::MonkeyFiles(const QString& runFolder)
     save(picture(64, 48, QImage::Format_Indexed8), in("palette.bmp"), "BMP");
     QFile::copy(in("small.bmp"), in("UPPER.BMP"));
     QFile::copy(in("small.bmp"), in("no-extension"));
+    save(picture(32, 32, QImage::Format_ARGB32), in("image.png"), "PNG");
     pictures_ = {in("small.bmp"), in("large.bmp"), in("photo.jpg"), in("small.jpeg"), in("grey.jpg"),
-                 in("palette.bmp"), in("UPPER.BMP"), in("no-extension")};
+                 in("palette.bmp"), in("UPPER.BMP"), in("no-extension"), in("image.png")};
 
     const std::vector<std::uint8_t> icon = encodeIconFile(iconModel());
     writeBytes(in("sixteen.ico"), QByteArray(reinterpret_cast<const char*>(icon.data()), static_cast<qsizetype>(icon.size())));
     save(picture(48, 48, QImage::Format_ARGB32), in("true-colour.ico"), "ICO");
-    save(picture(32, 32, QImage::Format_ARGB32), in("image.png"), "PNG");
     writeBytes(in("png.ico"), pngIcon(in("image.png")));
     icons_ = {in("sixteen.ico"), in("true-colour.ico"), in("png.ico")};
 

@@ -3,6 +3,7 @@
 #include "platform/PlatformError.h"
 
 #include "JpegFixtures.h"
+#include "PictureFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -217,4 +218,85 @@ TEST(JpegDecoder, FileThatCannotBeReadNamesThePath)
             EXPECT_EQ(std::string(error.what()), "ファイル " + path + " は開けません");
         }
     }
+}
+
+namespace {
+// Flat 16 × 16 blocks in rows, each a colour; 4:4:4 at full quality, so each block comes back
+// within a step or two of its colour.
+Bytes blockPicture(const std::vector<std::vector<ColorValue>>& grid, std::vector<Bytes> app1)
+{
+    const int columns = static_cast<int>(grid.front().size());
+    Source source{16 * columns, 16 * static_cast<int>(grid.size()), 3, JCS_RGB, {}};
+    for (const auto& row : grid)
+        for (int y = 0; y < 16; ++y)
+            for (const ColorValue colour : row)
+                for (int x = 0; x < 16; ++x)
+                    source.samples.insert(source.samples.end(), {static_cast<std::uint8_t>(redOf(colour)),
+                                                                 static_cast<std::uint8_t>(greenOf(colour)),
+                                                                 static_cast<std::uint8_t>(blueOf(colour))});
+    return encode(source, {.quality = 100, .fullChroma = true, .app1 = std::move(app1)});
+}
+
+Bytes xmpSegment()
+{
+    const std::string xmp("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>", 41);
+    return Bytes(xmp.begin(), xmp.end());
+}
+}  // namespace
+
+TEST(JpegDecoder, ExifOrientationTurnsThePictureAsMeant)
+{
+    const ColorValue r = rgbColor(220, 20, 20), g = rgbColor(20, 220, 20), b = rgbColor(20, 20, 220);
+    const ColorValue y = rgbColor(230, 230, 20), c = rgbColor(20, 220, 220), w = rgbColor(240, 240, 240);
+    const std::vector<std::vector<ColorValue>> stored{{r, g, b}, {y, c, w}};
+    const std::vector<std::vector<ColorValue>> shown[] = {
+        {{r, g, b}, {y, c, w}}, {{b, g, r}, {w, c, y}}, {{w, c, y}, {b, g, r}}, {{y, c, w}, {r, g, b}},
+        {{r, y}, {g, c}, {b, w}}, {{y, r}, {c, g}, {w, b}}, {{w, b}, {c, g}, {y, r}}, {{b, w}, {g, c}, {r, y}},
+    };
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const auto& expected = shown[orientation - 1];
+        const Bitmap picture = decodeJpeg(blockPicture(stored, {exifSegment(orientation, orientation % 2 == 0)}));
+        ASSERT_EQ(picture.width(), 16 * static_cast<int>(expected[0].size())) << orientation;
+        ASSERT_EQ(picture.height(), 16 * static_cast<int>(expected.size())) << orientation;
+        for (std::size_t row = 0; row < expected.size(); ++row)
+            for (std::size_t column = 0; column < expected[row].size(); ++column) {
+                const ColorValue got = picture.pixel(16 * int(column) + 8, 16 * int(row) + 8);
+                const ColorValue want = expected[row][column];
+                EXPECT_NEAR(redOf(got), redOf(want), 3) << orientation << " block " << column << "," << row;
+                EXPECT_NEAR(greenOf(got), greenOf(want), 3) << orientation << " block " << column << "," << row;
+                EXPECT_NEAR(blueOf(got), blueOf(want), 3) << orientation << " block " << column << "," << row;
+            }
+    }
+}
+
+// Exactly libjpeg's pixels, turned: 21 rows come out as a band of 16 and one of 5.
+TEST(JpegDecoder, QuarterTurnMovesEveryPixelExactly)
+{
+    const Source source = pattern(37, 21, 3, JCS_RGB);
+    const std::vector<ColorValue> stored = libjpegRgb(encode(source));
+    const Bitmap turned = decodeJpeg(encode(source, {.app1 = {exifSegment(6, true)}}));
+    ASSERT_EQ(turned.width(), 21);
+    ASSERT_EQ(turned.height(), 37);
+    // Turned a quarter clockwise: row y shows stored column y from the bottom row up.
+    for (int y = 0; y < 37; ++y)
+        for (int x = 0; x < 21; ++x) ASSERT_EQ(turned.pixel(x, y), stored[(20 - x) * 37 + y]) << x << "," << y;
+}
+
+TEST(JpegDecoder, FirstExifSegmentCountsAndADamagedOneLeavesThePictureAsStored)
+{
+    const Source source = pattern(20, 12, 3, JCS_RGB);
+    const Bitmap plain = decodeJpeg(encode(source));
+    Bytes cut = exifSegment(6, true);
+    cut.resize(30);
+    const std::pair<const char*, std::vector<Bytes>> asStored[] = {
+        {"orientation 1", {exifSegment(1, false)}},
+        {"XMP only", {xmpSegment()}},
+        {"tag cut short", {cut}},
+        {"a damaged first EXIF hides a later one", {cut, exifSegment(6, true)}},
+    };
+    for (const auto& [what, app1] : asStored) EXPECT_TRUE(samePixels(decodeJpeg(encode(source, {.app1 = app1})), plain)) << what;
+
+    const Bitmap afterXmp = decodeJpeg(encode(source, {.app1 = {xmpSegment(), exifSegment(3, false), exifSegment(6, true)}}));
+    EXPECT_EQ(afterXmp.width(), 20) << "the EXIF after an XMP segment counts, and only the first";
+    EXPECT_EQ(afterXmp.pixel(19, 11), plain.pixel(0, 0));
 }

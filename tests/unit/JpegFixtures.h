@@ -39,6 +39,7 @@ struct Encoding {
     bool arithmetic = false;
     unsigned restartRows = 0;
     bool fullChroma = false;  // every component at full resolution (4:4:4)
+    std::vector<Bytes> app1{};  // the data of APP1 segments written after the header, in order
 };
 
 inline Bytes encode(const Source& source, const Encoding& how = {})
@@ -63,6 +64,8 @@ inline Bytes encode(const Source& source, const Encoding& how = {})
     if (how.fullChroma)
         for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
     jpeg_start_compress(&info, TRUE);
+    for (const Bytes& segment : how.app1)
+        jpeg_write_marker(&info, JPEG_APP0 + 1, segment.data(), static_cast<unsigned>(segment.size()));
     const std::size_t rowSize = static_cast<std::size_t>(source.width) * source.components;
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(source.samples.data() + info.next_scanline * rowSize);
@@ -72,6 +75,25 @@ inline Bytes encode(const Source& source, const Encoding& how = {})
     jpeg_destroy_compress(&info);
     Bytes bytes(buffer, buffer + size);
     std::free(buffer);
+    return bytes;
+}
+
+// The data of an EXIF APP1 segment: "Exif\0\0", then a TIFF header in big-endian ("MM") or
+// little-endian ("II") order and a first IFD holding an image width tag and the orientation tag.
+inline Bytes exifSegment(int orientation, bool bigEndian)
+{
+    Bytes bytes{'E', 'x', 'i', 'f', 0, 0};
+    auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back((value >> (8 * (bigEndian ? size - 1 - i : i))) & 0xFF);
+    };
+    bytes.push_back(bigEndian ? 'M' : 'I');
+    bytes.push_back(bigEndian ? 'M' : 'I');
+    put(42, 2);
+    put(8, 4);  // the first IFD follows the header
+    put(2, 2);  // two entries: tag, type (3 SHORT, 4 LONG), count, value
+    put(0x0100, 2), put(4, 2), put(1, 4), put(640, 4);
+    put(0x0112, 2), put(3, 2), put(1, 4), put(static_cast<std::uint32_t>(orientation), 2), put(0, 2);
+    put(0, 4);  // no next IFD
     return bytes;
 }
 

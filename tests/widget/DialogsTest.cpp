@@ -64,9 +64,10 @@ QStringList listedNames(QFileDialog* dialog)
 TEST(FileDialogs, FilterTextBecomesQtsFormWithTheDescriptionUnchanged)
 {
     OpenPictureDialog dialog(nullptr);
-    dialog.setFilter("画像ファイル (*.bmp,*.jpeg,*jpg)|*.BMP;*.JPEG;*.JPG");
+    dialog.setFilter("画像ファイル (*.bmp,*.jpeg,*jpg)|*.BMP;*.JPEG;*.JPG|PNG画像 (*.png)|*.PNG");
     EXPECT_EQ(dialog.qtNameFilters(),
-              QStringList{"画像ファイル (*.bmp,*.jpeg,*jpg) (*.[bB][mM][pP] *.[jJ][pP][eE][gG] *.[jJ][pP][gG])"});
+              (QStringList{"画像ファイル (*.bmp,*.jpeg,*jpg) (*.[bB][mM][pP] *.[jJ][pP][eE][gG] *.[jJ][pP][gG])",
+                           "PNG画像 (*.png) (*.[pP][nN][gG])"}));
     dialog.setFilter("アイコンファイル (*.ico)|*.ico;");
     EXPECT_EQ(dialog.qtNameFilters(), QStringList{"アイコンファイル (*.ico) (*.[iI][cC][oO])"});
     EXPECT_FALSE(SavePictureDialog(nullptr).qtNameFilters().isEmpty()) << "the save dialog lists picture types";

@@ -77,7 +77,7 @@ TEST_F(PictureWindow, DialogIsSetUpAndACancelChangesNothing)
     });
     EXPECT_EQ(OpenPictureFile(dialog, *area), PictureOpenResult::Cancelled);
     EXPECT_EQ(title, "画像ファイルのオープン");
-    EXPECT_EQ(filter, "画像ファイル (*.bmp,*.jpeg,*jpg)|*.BMP;*.JPEG;*.JPG");
+    EXPECT_EQ(filter, "画像ファイル (*.bmp,*.jpeg,*jpg)|*.BMP;*.JPEG;*.JPG|PNG画像 (*.png)|*.PNG");
     EXPECT_FALSE(area->hasPicture());
 }
 
@@ -115,10 +115,30 @@ TEST_F(PictureWindow, JpegIsLoadedAsABitmapOfItsSizeWhateverTheCaseOfTheName)
     }
 }
 
+TEST_F(PictureWindow, PngIsLoadedPixelForPixelWithItsTransparencyOverWhite)
+{
+    const QImage opaque = patterned(30, 20);
+    for (const char* name : {"shot.png", "SHOT.PNG"}) {
+        EXPECT_EQ(open(saved(name, opaque, "PNG")), PictureOpenResult::Loaded) << name;
+        ASSERT_EQ(area->size(), QSize(30, 20));
+        for (auto [x, y] : {std::pair{0, 0}, {29, 0}, {0, 19}, {29, 19}, {17, 11}})
+            EXPECT_EQ(area->canvas().pixel(x, y), rgbColor(x, y, x + y)) << name;
+    }
+
+    QImage translucent(5, 1, QImage::Format_ARGB32);
+    const QRgb stored[] = {qRgba(200, 100, 50, 255), qRgba(10, 20, 30, 0), qRgba(0, 0, 0, 128),
+                           qRgba(255, 0, 0, 128), qRgba(100, 200, 0, 51)};
+    for (int x = 0; x < 5; ++x) translucent.setPixel(x, 0, stored[x]);
+    ASSERT_EQ(open(saved("translucent.png", translucent, "PNG")), PictureOpenResult::Loaded);
+    const ColorValue shown[] = {rgbColor(200, 100, 50), rgbColor(255, 255, 255), rgbColor(127, 127, 127),
+                                rgbColor(255, 127, 127), rgbColor(224, 244, 204)};
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(area->canvas().pixel(x, 0), shown[x]) << x;
+}
+
 TEST_F(PictureWindow, NamesWithoutAKnownTypeLoadNothing)
 {
     const QImage image = patterned(10, 10);
-    for (const char* name : {"photo.gif", "cat.Jpeg", "cat.Bmp", "noextension"}) {
+    for (const char* name : {"photo.gif", "cat.Jpeg", "cat.Bmp", "cat.Png", "noextension"}) {
         EXPECT_EQ(open(saved(name, image, "JPG")), PictureOpenResult::NotRecognised) << name;
         EXPECT_FALSE(area->hasPicture());
     }
@@ -130,10 +150,16 @@ TEST_F(PictureWindow, FailuresShowTheirMessageAndKeepThePreviousPicture)
 {
     ASSERT_EQ(open(saved("first.bmp", patterned(30, 20), "BMP")), PictureOpenResult::Loaded);
 
-    QFile garbage(path("garbage.jpg"));
-    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    garbage.write("not a picture at all");
-    garbage.close();
+    const auto written = [this](const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path(name);
+    };
+    written("garbage.jpg", "not a picture at all");
+    QFile png(saved("whole.png", patterned(64, 64), "PNG"));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    const QByteArray pngBytes = png.readAll();
 
     struct Case {
         QString file;
@@ -145,6 +171,10 @@ TEST_F(PictureWindow, FailuresShowTheirMessageAndKeepThePreviousPicture)
         {path("missing.bmp"), QStringLiteral("ファイル %1 は開けません").arg(path("missing.bmp"))},
         {path("missing.jpg"), QStringLiteral("ファイル %1 は開けません").arg(path("missing.jpg"))},
         {path("garbage.jpg"), "JPEG エラー #53"},
+        {written("cut.png", pngBytes.left(pngBytes.size() / 2)), "PNGイメージが不正です"},
+        {saved("jpeg-inside.png", patterned(10, 10), "JPG"), "PNGイメージが不正です"},
+        {written("png-inside.jpg", pngBytes), "JPEG エラー #53"},
+        {path("missing.png"), QStringLiteral("ファイル %1 は開けません").arg(path("missing.png"))},
     };
     for (const Case& c : cases) {
         script.errors.clear();

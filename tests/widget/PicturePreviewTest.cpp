@@ -1,4 +1,5 @@
 #include "platform/PicturePreview.h"
+#include "tests/unit/JpegFixtures.h"
 #include "tests/unit/LittleEndianBytes.h"
 
 #include <QByteArray>
@@ -66,7 +67,58 @@ QImage halves(int width, int height)
         for (int x = width / 2; x < width; ++x) image.setPixel(x, y, qRgb(0, 0, 255));
     return image;
 }
+
+// A JPEG with an EXIF segment after its start marker, as a phone writes one.
+QByteArray withExif(QByteArray jpeg, int orientation)
+{
+    const Bytes exif = jpegfixtures::exifSegment(orientation, true);
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char((exif.size() + 2) >> 8)).append(char((exif.size() + 2) & 0xFF));
+    segment.append(reinterpret_cast<const char*>(exif.data()), static_cast<qsizetype>(exif.size()));
+    return jpeg.insert(2, segment);
+}
+
+bool isRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
+bool isBlue(QRgb pixel) { return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) > 200; }
 }  // namespace
+
+TEST_F(PicturePreviewTest, JpegIsShownUprightAsItWillLoad)
+{
+    struct Case {
+        const char* what;
+        QSize stored;
+        int orientation;
+        QString caption;
+        bool redOnTop;
+    };
+    // Red on the left, blue on the right as stored: a quarter clockwise puts red on top.
+    const Case cases[] = {
+        {"reduced while decoded, a quarter clockwise", {320, 160}, 6, "160 × 320", true},
+        {"enlarged, a quarter anticlockwise", {40, 20}, 8, "20 × 40", false},
+    };
+    for (const Case& c : cases) {
+        preview.showFile(written(withExif(bytesOf(halves(c.stored.width(), c.stored.height()), "JPEG"), c.orientation),
+                                 QStringLiteral("portrait.jpg")));
+        EXPECT_EQ(preview.caption(), c.caption) << c.what;
+        const QImage shown = preview.picture().toImage();
+        ASSERT_EQ(shown.size(), QSize(80, 160)) << c.what;
+        EXPECT_TRUE(c.redOnTop ? isRed(shown.pixel(40, 20)) : isBlue(shown.pixel(40, 20))) << c.what;
+        EXPECT_TRUE(c.redOnTop ? isBlue(shown.pixel(40, 140)) : isRed(shown.pixel(40, 140))) << c.what;
+    }
+}
+
+TEST_F(PicturePreviewTest, PngTransparencyIsShownOverWhite)
+{
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 0, 0, 0));
+    image.setPixel(1, 0, qRgba(0, 0, 255, 255));
+    preview.showFile(saved(image, "shot.png", "PNG"));
+    EXPECT_EQ(preview.caption(), "2 × 1");
+    const QImage shown = preview.picture().toImage();
+    ASSERT_EQ(shown.size(), QSize(160, 80));
+    EXPECT_EQ(shown.pixel(40, 40), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(120, 40), qRgb(0, 0, 255));
+}
 
 TEST_F(PicturePreviewTest, LargePictureIsReducedToFitTheBoxKeepingItsShape)
 {
