@@ -1,0 +1,84 @@
+#include "numbers/CharacterNumbers.h"
+
+#include "characters/Digitisation.h"
+#include "numbers/BitRows.h"
+#include "numbers/CharacterCodes.h"
+#include "numbers/DataAmount.h"
+#include "numbers/ReportText.h"
+
+#include <algorithm>
+
+GridNumbers gridNumbers(const Bitmap& result, int gridCount)
+{
+    return {gridCount, digitisationCellSize(gridCount), digitisationCellsPerSide(gridCount),
+            digitisedGridRows(result, gridCount)};
+}
+
+namespace {
+// Control characters and line separators would break the report's lines; they are named instead.
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+
+void reportCharacters(ReportText& report, const CharacterNumbers& numbers)
+{
+    if (numbers.hidden) {
+        report.line("出題中なので、文字とそのコードは表示しません");
+        return;
+    }
+    const std::vector<char32_t> characters = codePoints(numbers.text);
+    if (characters.empty()) {
+        report.line("文字が入力されていません");
+        return;
+    }
+    const std::size_t shown = std::min<std::size_t>(characters.size(), kMostCharactersShown);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const char32_t c = characters[i];
+        report.sectionBreak();
+        report.line(isControl(c) ? std::string("（制御文字）") : "「" + utf8Text(c) + "」");
+        report.lines(characterCodeLines(c), "  ");
+    }
+    if (characters.size() > shown) {
+        report.sectionBreak();
+        report.line("ほかの " + std::to_string(characters.size() - shown) + " 文字は省略します");
+    }
+}
+
+void reportGrid(ReportText& report, const GridNumbers& grid)
+{
+    const int n = grid.gridCount;
+    const int s = grid.cellSize;
+    const int k = grid.cellsPerSide;
+    report.line("デジタル化  N = " + std::to_string(n));
+    report.line("  1 マスの大きさ  290 ÷ " + std::to_string(n) + " = " + std::to_string(s) + " 画素（切り捨て）");
+    report.line("  1 辺のマスの数  290 ÷ " + std::to_string(s) + " = " + std::to_string(k) + " 個");
+    if (k != n)
+        report.line("  N = " + std::to_string(n) + " ですが、マスは " + std::to_string(k) + " × " + std::to_string(k) +
+                    " 個並びます");
+    if (grid.rows.empty()) {
+        report.line("  （1 辺が 32 マスより多いので、0 と 1 の並びは省略します）");
+    } else {
+        report.line("  マスの 0 と 1（1 = 黒いマス）");
+        report.lines(grid.rows, "    ");
+    }
+    report.line("  データ量  " + std::to_string(k) + " × " + std::to_string(k) + " = " +
+                bitsToBytesText(static_cast<std::int64_t>(k) * k));
+}
+}  // namespace
+
+std::string characterReport(const CharacterNumbers& numbers)
+{
+    ReportText report;
+    report.line("文字のコードとデジタル化");
+    reportCharacters(report, numbers);
+
+    if (!numbers.bitmapRows.empty()) {
+        report.sectionBreak();
+        report.line("ビットマップ（16 × 16 画素、1 = 黒）");
+        report.lines(numbers.bitmapRows, "    ");
+        report.line("  16 × 16 = 256 ビット = 32 バイト");
+    }
+    if (numbers.grid) {
+        report.sectionBreak();
+        reportGrid(report, *numbers.grid);
+    }
+    return report.text();
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/ColorValue.h"
+
+#include <string>
+#include <vector>
+
+// A colour as the numbers window shows it everywhere: red, green and blue in decimal, binary
+// and hexadecimal, the colour code, and how many colours 24 bits hold.
+
+// "#RRGGBB" in upper-case hexadecimal, red first: 0x1978FA (R 250, G 120, B 25) is "#FA7819".
+std::string colorCode(ColorValue color);
+
+// "(250, 120, 25)": the three amounts, red first.
+std::string amountsText(ColorValue color);
+
+// A heading row, a row for each of 赤, 緑 and 青 (the amount in decimal, as 8 binary digits and
+// as 2 hexadecimal digits, in columns), the colour code and "24ビット（3バイト）で 16,777,216 色".
+std::vector<std::string> colorLines(ColorValue color);

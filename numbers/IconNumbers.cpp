@@ -1,0 +1,72 @@
+#include "numbers/IconNumbers.h"
+
+#include "icon/IconCanvas.h"
+#include "icon/IconFileWriter.h"
+#include "icon/IconPalette.h"
+#include "numbers/ColorNumbers.h"
+#include "numbers/IconFileLayout.h"
+#include "numbers/NumberText.h"
+#include "numbers/ReportText.h"
+#include "numbers/TextColumns.h"
+
+namespace {
+std::string tableIndexText(int index) { return std::to_string(index) + " = " + binaryDigits(index, 4); }
+
+// What saving writes for the cell: its four colour bits and its mask bit.
+void reportCell(ReportText& report, const IconCellNumbers& cell, ColorValue transparentColor)
+{
+    report.line(std::string(cell.underPointer ? "マウスの下のマス" : "最後に塗ったマス") + "  列 " +
+                std::to_string(cell.column) + "、行 " + std::to_string(cell.row));
+    const ColorValue color = cell.color & kColorMask;
+    report.lines(colorLines(color), "  ");
+
+    const int nearest = nearestIconFileColor(color);
+    const bool transparent = color == (transparentColor & kColorMask);
+    if (iconFileColorIndex(color)) report.line("  色の表の番号  " + tableIndexText(nearest) + "（2進数 4 ビット）");
+    if (transparent)
+        report.line("  左下のマスと同じ色なので、保存すると透明になります");
+    else if (!iconFileColorIndex(color))
+        report.line("  16 色にない色なので、保存するといちばん近い " + colorCode(kIconFileColors[nearest]) +
+                    "（色の表の番号 " + tableIndexText(nearest) + "）になります");
+    // A transparent cell's colour bits point at black, entry 0.
+    const int colorBits = transparent ? 0 : nearest;
+
+    if (cell.column < 0 || cell.column >= kIconSide || cell.row < 0 || cell.row >= kIconSide) return;
+    const ColorBitsPlace bitsPlace = iconColorBitsPlace(cell.column, cell.row);
+    const MaskBitPlace maskPlace = iconMaskBitPlace(cell.column, cell.row);
+    const int storedRow = kIconSide - 1 - cell.row;
+    report.sectionBreak();
+    report.line("このマスがファイルのどこにあるか（位置は先頭を 0 とするバイトの番号）");
+    report.line("  一番下の行から保存されるので、行 " + std::to_string(cell.row) + " の前に " +
+                std::to_string(kIconSide - 1) + " − " + std::to_string(cell.row) + " = " + std::to_string(storedRow) +
+                " 行あります");
+    report.line("  1 行は色のビットが 16 バイト（1 バイトに 2 マス）、マスクが 4 バイト（1 バイトに 8 マス）");
+    TextTable places;
+    places.addRow({"", "位置", "", "書く値"});
+    auto offsetSum = [&](int planeOffset, int rowSize, int byteInRow, int offset) {
+        return std::to_string(planeOffset) + " + " + std::to_string(rowSize) + " × " + std::to_string(storedRow) +
+               " + " + std::to_string(byteInRow) + " = " + std::to_string(offset);
+    };
+    places.addRow({"色のビット",
+                   offsetSum(kIconColorBitsOffset, kIconColorBitsRowSize, cell.column / 2, bitsPlace.offset),
+                   bitsPlace.upperHalf ? "上位 4 ビット" : "下位 4 ビット", binaryDigits(colorBits, 4)});
+    places.addRow({"マスク", offsetSum(kIconMaskOffset, kIconMaskRowSize, cell.column / 8, maskPlace.offset),
+                   "左から " + std::to_string(maskPlace.bitFromLeft + 1) + " 番目のビット", transparent ? "1" : "0"});
+    report.lines(places.lines(), "  ");
+}
+}  // namespace
+
+std::string iconReport(const IconNumbers& numbers)
+{
+    ReportText report;
+    report.line("アイコンの編集");
+    if (numbers.cell)
+        reportCell(report, *numbers.cell, numbers.transparentColor);
+    else
+        report.line("マス目の上にマウスを置くと、そのマスの数値を表示します");
+
+    report.sectionBreak();
+    report.line("「保存」で書くファイル（" + std::to_string(kIconFileSize) + " バイト）");
+    report.lines(iconFileLayoutLines(), "  ");
+    return report.text();
+}

@@ -1,0 +1,136 @@
+#include "numbers/PictureNumbers.h"
+
+#include "numbers/ColorNumbers.h"
+#include "numbers/DataAmount.h"
+#include "numbers/NumberText.h"
+#include "numbers/ReportText.h"
+#include "numbers/TextColumns.h"
+#include "picture/GreyLevels.h"
+#include "picture/Mosaic.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+constexpr int kSquareSide = 405;
+constexpr int kFullColourBits = 24;
+
+std::string modeName(int mode)
+{
+    switch (mode) {
+    case 0: return "拡大";
+    case 1: return "拡大（ドラッグ中）";
+    case 2: return "色合い";
+    case 3: return "階調";
+    case 10: return "解像度";
+    case 11: return "解像度（出題中）";
+    default: return "？";
+    }
+}
+
+void reportPictureSize(ReportText& report, PictureSize size)
+{
+    const std::int64_t pixels = static_cast<std::int64_t>(size.width) * size.height;
+    report.line("画像の大きさ  " + groupedNumber(size.width) + " × " + groupedNumber(size.height) + " = " +
+                groupedNumber(pixels) + " 画素");
+    report.line("データ量（1 画素 24 ビット）");
+    report.line("  " + groupedNumber(pixels) + " 画素 × 24 ビット = " + groupedNumber(pixels * kFullColourBits) +
+                " ビット");
+    report.line("  " + dataAmountText(pixels * kFullColourBits / 8));
+}
+
+void reportMosaic(ReportText& report, int cellsAsked)
+{
+    // The mosaic holds N to the spinner's range, and so does its account.
+    const int n = std::clamp(cellsAsked, 2, 100);
+    const int side = mosaicCellSide(n);
+    const int cells = kSquareSide / side;
+    report.line("  N = " + std::to_string(n));
+    report.line("  1 マスの大きさ  405 ÷ " + std::to_string(n) + " = " + std::to_string(side) + " 画素（切り捨て）");
+    report.line("  1 辺のマスの数  405 ÷ " + std::to_string(side) + " = " + std::to_string(cells) + " 個");
+    if (cells != n)
+        report.line("  N = " + std::to_string(n) + " ですが、マスは " + std::to_string(cells) + " × " +
+                    std::to_string(cells) + " 個並びます");
+    const std::int64_t cellCount = static_cast<std::int64_t>(cells) * cells;
+    report.line("  データ量（1 マス 24 ビット）  " + std::to_string(cells) + " × " + std::to_string(cells) + " × 24 = " +
+                groupedNumber(cellCount * kFullColourBits) + " ビット");
+    report.line("  " + dataAmountText(cellCount * kFullColourBits / 8));
+}
+
+void reportLevels(ReportText& report, int levelsItem)
+{
+    if (greyLevelStep(levelsItem) == 0) {
+        report.line("  一覧から階調を選ぶと、そのデータ量を表示します");
+        return;
+    }
+    const int bitsPerComponent = levelsItem + 1;
+    const int levels = 1 << bitsPerComponent;
+    const int bitsPerPixel = 3 * bitsPerComponent;
+    report.line("  " + std::to_string(levels) + " 階調（" + std::to_string(levels) + " = 2 の " +
+                std::to_string(bitsPerComponent) + " 乗）");
+    report.line("  1 色 " + std::to_string(bitsPerComponent) + " ビット、1 画素 " + std::to_string(bitsPerComponent) +
+                " × 3 = " + std::to_string(bitsPerPixel) + " ビット");
+
+    constexpr std::int64_t kSquarePixels = static_cast<std::int64_t>(kSquareSide) * kSquareSide;
+    using Align = TextTable::Align;
+    TextTable amounts({Align::Left, Align::Right, Align::Right, Align::Left, Align::Right});
+    auto addAmount = [&](const std::string& name, int bits) {
+        const std::int64_t totalBits = kSquarePixels * bits;
+        const std::int64_t bytes = bytesForBits(totalBits);
+        std::vector<std::string> row{name, std::to_string(bits) + " ビット", groupedNumber(totalBits) + " ビット", "→",
+                                     groupedNumber(bytes) + " バイト"};
+        if (totalBits % 8 != 0) row.push_back("（端数は切り上げ）");
+        amounts.addRow(std::move(row));
+    };
+    amounts.addRow({"", "1 画素", "データ量"});
+    addAmount(std::to_string(levels) + " 階調", bitsPerPixel);
+    addAmount("256 階調", kFullColourBits);
+    report.line("  見えている 405 × 405 = 164,025 画素のデータ量");
+    report.lines(amounts.lines(), "    ");
+    report.line("  24 ビットのときの " + twoDecimals(100.0 * bitsPerPixel / kFullColourBits) + " %（" +
+                std::to_string(bitsPerPixel) + " ÷ 24）");
+}
+
+void reportTint(ReportText& report, const TintItems& items)
+{
+    using Align = TextTable::Align;
+    TextTable steps({Align::Left, Align::Right, Align::Left});
+    auto addStep = [&](const char* name, int index) {
+        if (index < 0 || index >= static_cast<int>(kTintItems.size())) index = tintItemIndex("0");
+        const std::string tenths = std::to_string(index < 10 ? 10 - index : index - 10);
+        const std::string effect = index < 10    ? "255 に向けて " + tenths + "/10 近づける"
+                                   : index > 10 ? "0 に向けて " + tenths + "/10 近づける"
+                                                : "そのまま";
+        steps.addRow({name, std::string(kTintItems[index]), effect});
+    };
+    addStep("赤", items.red);
+    addStep("緑", items.green);
+    addStep("青", items.blue);
+    report.lines(steps.lines(), "  ");
+}
+}  // namespace
+
+std::string pictureReport(const PictureNumbers& numbers)
+{
+    ReportText report;
+    report.line("画像の拡大・調整");
+    if (numbers.pictureSize)
+        reportPictureSize(report, *numbers.pictureSize);
+    else
+        report.line("画像が開かれていません");
+
+    report.sectionBreak();
+    report.line("モード  " + modeName(numbers.mode));
+    if (numbers.mode == 10 || numbers.mode == 11) reportMosaic(report, numbers.mosaicCellsAsked);
+    if (numbers.mode == 3) reportLevels(report, numbers.levelsItem);
+    if (numbers.mode == 2) reportTint(report, numbers.tint);
+
+    report.sectionBreak();
+    if (const auto& click = numbers.lastClick) {
+        report.line("右の画面でクリックした場所  x = " + std::to_string(click->x) + ", y = " + std::to_string(click->y));
+        report.lines(colorLines(click->color), "  ");
+    } else {
+        report.line("右の画面をクリックすると、その画素の色を表示します");
+    }
+    return report.text();
+}

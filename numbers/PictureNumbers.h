@@ -1,0 +1,33 @@
+#pragma once
+#include "picture/Tint.h"
+#include "platform/ColorValue.h"
+
+#include <optional>
+#include <string>
+
+// What the picture window shows, as its numbers window reports it.
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+struct ResultClick {
+    int x = 0;  // the click in the enlarged view (the result area)
+    int y = 0;
+    ColorValue color = kWhite;  // the colour of the pixel there
+};
+
+struct PictureNumbers {
+    std::optional<PictureSize> pictureSize;  // the loaded picture's; none before the first load
+    int mode = 0;               // pictureMode: 0 enlarge, 1 dragging, 2 tint, 3 levels, 10 mosaic, 11 question
+    int mosaicCellsAsked = 10;  // the mosaic's N, the spinner's position
+    int levelsItem = -1;        // the levels item chosen, 0 … 7 for "2" … "256"; -1 while none is
+    TintItems tint;             // the tint items of the result shown (picture/Tint.h)
+    std::optional<ResultClick> lastClick;  // none before the first click in the enlarged view
+};
+
+// The picture's size and data amount at 24 bits; in mosaic mode the cells and the mosaic's
+// data amount; in grey-level mode the levels, bits and the visible square's data amount beside
+// 24 bits; in tint mode the three offsets; in every mode the colour under the last click.
+std::string pictureReport(const PictureNumbers& numbers);

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/ColorValue.h"
+
+#include <optional>
+#include <string>
+
+// What the colour mixing quiz shows, as its numbers window reports it.
+
+constexpr int kFreeQuestion = 100;
+
+struct QuizAnswerNumbers {
+    ColorValue target = kWhite;  // the question picture's colour, which "正解と得点" reads
+    ColorValue mixed = kWhite;   // the pupil's mix at the moment of the answer
+    int question = 0;            // the question answered: 1 … 8, kFreeQuestion, or 0 when none was pending
+};
+
+struct QuizNumbers {
+    ColorValue mixed = kWhite;  // the pupil's mix now
+    // Set by "正解と得点" and dropped when the next question is set: until then the target's
+    // amounts must not appear.
+    std::optional<QuizAnswerNumbers> answer;
+};
+
+// The pupil's mixed colour; after an answer, the target colour too, the three differences, the
+// distance with two decimals and the score it gave.
+std::string quizReport(const QuizNumbers& numbers);
