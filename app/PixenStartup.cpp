@@ -6,6 +6,7 @@
 #include "characters/Mojiunit.h"
 #include "decompose/Colorbunkai.h"
 #include "icon/Iconunit.h"
+#include "numbers/NumbersWindow.h"
 #include "picture/Gazouunit.h"
 #include "plane/Grad.h"
 #include "platform/ErrorBox.h"
@@ -15,6 +16,8 @@
 #include "quiz/Colorunit.h"
 
 #include <QEvent>
+
+#include <array>
 
 #include <exception>
 
@@ -48,6 +51,12 @@ void createExerciseWindows()
     // The one write from one window into another: the colour plane's "閉じる" empties the
     // launcher's start key box.
     QObject::connect(GradForm, &TGradForm::emptyStartKeyRequested, Form1, &TForm1::clearStartKey);
+
+    // F2 in the exercises and the settings window shows their numbers; Ctrl+C copies their picture.
+    numbersWindow = new NumbersWindow;
+    const std::array<PixenForm*, 7> served{ColorBunkaiForm, GradForm,  ColorForm,      MojiForm,
+                                           GazouForm,       IconForm, ColorSetteiForm};
+    for (PixenForm* window : served) numbersWindow->serve(window);
 }
 
 namespace {
@@ -81,6 +90,8 @@ void destroy(Window*& window)
 
 void destroyWindows()
 {
+    // It lives inside the window it last served, so it goes first.
+    destroy(numbersWindow);
     destroy(HelpForm);
     destroy(ColorBunkaiForm);
     destroy(GradForm);

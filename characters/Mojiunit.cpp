@@ -6,6 +6,8 @@
 
 #include "characters/BitmapEnlargement.h"
 #include "characters/Digitisation.h"
+#include "numbers/BitRows.h"
+#include "numbers/CharacterNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 #include "platform/TextRasteriser.h"
@@ -19,6 +21,9 @@ namespace {
 struct MojiunitState {
     // Question mode: true while the typed character and its outline are hidden.
     bool characterHidden = false;
+    // The numbers window's: what the result area shows, and the grid count it was digitised at.
+    enum class Result { Nothing, SmallBitmap, Grid } resultShows = Result::Nothing;
+    int digitisedGridCount = 0;
 };
 MojiunitState unit;
 
@@ -53,6 +58,8 @@ TMojiForm::TMojiForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<U
     connectHandler(ui->Button2, &QPushButton::clicked, this, &TMojiForm::Button2Click);
     connectHandler(ui->Button4, &QPushButton::clicked, this, &TMojiForm::Button4Click);
     connectHandler(ui->Button5, &QPushButton::clicked, this, &TMojiForm::Button5Click);
+    // Typing runs no handler of the exercise; the numbers follow the typed character all the same.
+    connect(ui->Edit1, &QLineEdit::textChanged, this, &PixenForm::numbersChanged);
 }
 
 TMojiForm::~TMojiForm() = default;
@@ -76,6 +83,7 @@ void TMojiForm::Button2Click()
     Bitmap& result = ui->Image2->canvas();
     result.fillRect(kDrawingSquare, kWhite);
     enlargeSmallBitmap(small, result);
+    unit.resultShows = MojiunitState::Result::SmallBitmap;
 }
 
 void TMojiForm::Button4Click()
@@ -83,7 +91,10 @@ void TMojiForm::Button4Click()
     DrawOutline(kDigitisingSquare);
     Bitmap& result = ui->Image2->canvas();
     result.fillRect(kDigitisingSquare, kWhite);
-    digitise(ui->Image1->canvas(), result, ui->UpDown1->position());
+    const int gridCount = ui->UpDown1->position();
+    digitise(ui->Image1->canvas(), result, gridCount);
+    unit.resultShows = MojiunitState::Result::Grid;
+    unit.digitisedGridCount = gridCount;
 }
 
 void TMojiForm::Button5Click()
@@ -92,4 +103,15 @@ void TMojiForm::Button5Click()
     ui->Edit1->setVisible(!unit.characterHidden);
     ui->Image1->setVisible(!unit.characterHidden);
     ui->Button5->setText(unit.characterHidden ? QStringLiteral("戻る") : QStringLiteral("出題"));
+}
+
+std::string TMojiForm::numbersReport() const
+{
+    CharacterNumbers numbers{ui->Edit1->text().toStdString(), unit.characterHidden, {}, std::nullopt};
+    const Bitmap* small = ui->Image3->picture();
+    const Bitmap* result = ui->Image2->picture();
+    if (unit.resultShows == MojiunitState::Result::SmallBitmap && small) numbers.bitmapRows = smallBitmapRows(*small);
+    if (unit.resultShows == MojiunitState::Result::Grid && result)
+        numbers.grid = gridNumbers(*result, unit.digitisedGridCount);
+    return characterReport(numbers);
 }

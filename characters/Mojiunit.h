@@ -23,6 +23,8 @@ public:
     void Button4Click();  // 「デジタル化」: the outline cut into N × N cells, each black or white
     void Button5Click();  // 「出題」 hides the character and its outline; 「戻る」 shows them again
 
+    std::string numbersReport() const override;
+
 private:
     std::unique_ptr<Ui::TMojiForm> ui;
 };

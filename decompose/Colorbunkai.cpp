@@ -5,6 +5,7 @@
 #include "decompose/Colorbunkai.h"
 
 #include "app/OpenPictureFile.h"
+#include "numbers/DecompositionNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 
@@ -115,4 +116,28 @@ void TColorBunkaiForm::Button3Click()
 void TColorBunkaiForm::Timer1Timer()
 {
     if (animationTick(ui->Image2->canvas(), unit.animation, windowBackground())) Timer1.stop();
+}
+
+// The centre pixel is read where the pupil clicked, which the outline, 150 pixels away, never
+// covers; while the split picture is shown, its centre and the two copies as the sweep left them.
+std::string TColorBunkaiForm::numbersReport() const
+{
+    DecompositionNumbers numbers;
+    const Bitmap* picture = ui->Image1->picture();
+    numbers.pictureLoaded = picture != nullptr;
+    numbers.centreX = unit.selCenterX;
+    numbers.centreY = unit.selCenterY;
+    // A read outside the picture gives 0xFFFFFFFF, beyond every colour value: no pixel there.
+    if (const ColorValue centre = picture ? picture->pixel(unit.selCenterX, unit.selCenterY) : 0xFFFFFFFF;
+        centre <= kColorMask)
+        numbers.centrePixel = centre;
+    const Bitmap* split = ui->Image2->picture();
+    if (split && !ui->Image2->isHidden())
+        numbers.sweep = SweepNumbers{unit.animation.animMerging,
+                                     unit.animation.animPhase,
+                                     unit.animation.animPos,
+                                     split->pixel(kSplitCentre, kSplitCentre),
+                                     split->pixel(kSplitCentre + kSplitCopyOffset, kSplitCentre),
+                                     split->pixel(kSplitCentre, kSplitCentre + kSplitCopyOffset)};
+    return decompositionReport(numbers);
 }

@@ -27,6 +27,8 @@ public:
     void Button3Click();       // 「合成」: the copies swept back into the region
     void Timer1Timer();        // one column or row of the sweep
 
+    std::string numbersReport() const override;
+
     // The unit's selection centre and animation state, for looking at from outside.
     static QPoint selectionCentre();
     static const DecompositionAnimation& animationState();

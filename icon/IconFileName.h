@@ -1,10 +1,6 @@
 #pragma once
 #include <string>
 
-// The name an icon is saved under: the chosen name with its extension replaced by ".ico", or
-// ".ico" added when it has none ("face.bmp", "face" and "face.ico" all give "face.ico").
-// The extension runs from the last dot of the final path component to its end, whatever comes
-// before it; dots in folder names do not count. So a name ending in a dot loses that dot ("face."
-// gives "face.ico"), a name that is all extension is replaced whole (".hidden" gives ".ico"), and
-// a path ending in '/' gets the bare ".ico" inside that folder.
+// The name an icon is saved under: the chosen name with ".ico" as its extension, by the rule of
+// withExtension ("face.bmp", "face" and "face.ico" all give "face.ico").
 std::string iconFileName(const std::string& chosenName);

@@ -10,12 +10,26 @@
 #include "icon/IconFileReader.h"
 #include "icon/IconFileWriter.h"
 #include "icon/IconPalette.h"
+#include "numbers/IconNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 
 TIconForm* IconForm = nullptr;
 
 namespace {
+struct IconCell {
+    int column;
+    int row;
+};
+
+// The cell of the icon under a position of the enlarged view; none beyond the icon's cells.
+std::optional<IconCell> iconCellUnder(int x, int y)
+{
+    const IconCell cell{iconCellAt(x), iconCellAt(y)};
+    if (x < 0 || y < 0 || cell.column >= kIconSide || cell.row >= kIconSide) return std::nullopt;
+    return cell;
+}
+
 // What the icon editor keeps between handlers; the window's constructor starts it afresh.
 struct IconunitState {
     // The brush colours of the two mouse buttons; they stay for the whole run.
@@ -23,6 +37,10 @@ struct IconunitState {
     ColorValue rightColor = kWhite;
     // 0 not painting, 1 a left-button stroke, 2 a right-button stroke.
     int dragMode = 0;
+    // The numbers window's: the cell under the pointer while it is over the icon's cells, and the
+    // cell painted last.
+    std::optional<IconCell> pointerCell;
+    std::optional<IconCell> paintedCell;
 };
 IconunitState unit;
 
@@ -55,6 +73,12 @@ TIconForm::TIconForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<U
     connectHandler(ui->RightCB, &QPushButton::clicked, this, &TIconForm::RightCBClick);
     connectHandler(ui->OpenB, &QPushButton::clicked, this, &TIconForm::OpenBClick);
     connectHandler(ui->HozonB, &QPushButton::clicked, this, &TIconForm::HozonBClick);
+    // The pointer over the drawing, with no button held, runs no handler of the exercise; the
+    // numbers show the cell under it all the same.
+    ImageArea* drawing = ui->Image1;
+    drawing->reportHovering();
+    connectHandler(drawing, &ImageArea::hovered, this, [](int x, int y) { unit.pointerCell = iconCellUnder(x, y); });
+    connectHandler(drawing, &ImageArea::hoverLeft, this, [] { unit.pointerCell.reset(); });
 }
 
 TIconForm::~TIconForm() = default;
@@ -70,6 +94,7 @@ void TIconForm::ClearBClick() { ClearCanvas(); }
 void TIconForm::PaintCellAt(int x, int y)
 {
     paintIconCellAt(ui->Image1->canvas(), ui->Image3->canvas(), x, y, unit.dragMode == 1 ? unit.leftColor : unit.rightColor);
+    if (const std::optional<IconCell> cell = iconCellUnder(x, y)) unit.paintedCell = cell;
 }
 
 void TIconForm::Image1MouseDown(Qt::MouseButton button, int x, int y)
@@ -132,4 +157,17 @@ void TIconForm::HozonBClick()
     const std::vector<std::uint8_t> file = encodeIconFile(ui->Image3->canvas());
     if (!SavePictureDialog1.execute()) return;
     writeIconFile(QString::fromStdString(iconFileName(SavePictureDialog1.fileName().toStdString())), file);
+}
+
+// The cell under the pointer, or, once it has left the cells, the one painted last.
+std::string TIconForm::numbersReport() const
+{
+    const Bitmap* model = ui->Image3->picture();
+    if (model == nullptr) return iconReport({});
+    IconNumbers numbers{std::nullopt, model->pixel(0, kIconSide - 1)};
+    const std::optional<IconCell> cell = unit.pointerCell ? unit.pointerCell : unit.paintedCell;
+    if (cell)
+        numbers.cell = IconCellNumbers{cell->column, cell->row, model->pixel(cell->column, cell->row),
+                                       unit.pointerCell.has_value()};
+    return iconReport(numbers);
 }

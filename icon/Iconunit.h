@@ -33,6 +33,8 @@ public:
     void OpenBClick();    // 「開く」: an icon file into the drawing
     void HozonBClick();   // 「保存」: the drawing saved as a sixteen-colour icon file
 
+    std::string numbersReport() const override;
+
     ColorDialog ColorDialog1{this};
     OpenPictureDialog OpenPictureDialog1{this};
     SavePictureDialog SavePictureDialog1{this};

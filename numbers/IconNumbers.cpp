@@ -7,7 +7,6 @@
 #include "numbers/IconFileLayout.h"
 #include "numbers/NumberText.h"
 #include "numbers/ReportText.h"
-#include "numbers/TextColumns.h"
 
 namespace {
 std::string tableIndexText(int index) { return std::to_string(index) + " = " + binaryDigits(index, 4); }
@@ -36,23 +35,19 @@ void reportCell(ReportText& report, const IconCellNumbers& cell, ColorValue tran
     const MaskBitPlace maskPlace = iconMaskBitPlace(cell.column, cell.row);
     const int storedRow = kIconSide - 1 - cell.row;
     report.sectionBreak();
-    report.line("このマスがファイルのどこにあるか（位置は先頭を 0 とするバイトの番号）");
-    report.line("  一番下の行から保存されるので、行 " + std::to_string(cell.row) + " の前に " +
-                std::to_string(kIconSide - 1) + " − " + std::to_string(cell.row) + " = " + std::to_string(storedRow) +
-                " 行あります");
-    report.line("  1 行は色のビットが 16 バイト（1 バイトに 2 マス）、マスクが 4 バイト（1 バイトに 8 マス）");
-    TextTable places;
-    places.addRow({"", "位置", "", "書く値"});
+    report.line("ファイルの中の位置（先頭を 0 とするバイトの番号）");
+    report.line("  下の行から書くので、行 " + std::to_string(cell.row) + " の前に " + std::to_string(kIconSide - 1) +
+                " − " + std::to_string(cell.row) + " = " + std::to_string(storedRow) + " 行");
     auto offsetSum = [&](int planeOffset, int rowSize, int byteInRow, int offset) {
         return std::to_string(planeOffset) + " + " + std::to_string(rowSize) + " × " + std::to_string(storedRow) +
                " + " + std::to_string(byteInRow) + " = " + std::to_string(offset);
     };
-    places.addRow({"色のビット",
-                   offsetSum(kIconColorBitsOffset, kIconColorBitsRowSize, cell.column / 2, bitsPlace.offset),
-                   bitsPlace.upperHalf ? "上位 4 ビット" : "下位 4 ビット", binaryDigits(colorBits, 4)});
-    places.addRow({"マスク", offsetSum(kIconMaskOffset, kIconMaskRowSize, cell.column / 8, maskPlace.offset),
-                   "左から " + std::to_string(maskPlace.bitFromLeft + 1) + " 番目のビット", transparent ? "1" : "0"});
-    report.lines(places.lines(), "  ");
+    report.line("  色のビット（1 行 16 バイト、1 バイトに 2 マス）");
+    report.line("    " + offsetSum(kIconColorBitsOffset, kIconColorBitsRowSize, cell.column / 2, bitsPlace.offset) +
+                " の" + (bitsPlace.upperHalf ? "上位" : "下位") + " 4 ビット  " + binaryDigits(colorBits, 4));
+    report.line("  マスク（1 行 4 バイト、1 バイトに 8 マス）");
+    report.line("    " + offsetSum(kIconMaskOffset, kIconMaskRowSize, cell.column / 8, maskPlace.offset) + " の左から " +
+                std::to_string(maskPlace.bitFromLeft + 1) + " 番目のビット  " + (transparent ? "1" : "0"));
 }
 }  // namespace
 

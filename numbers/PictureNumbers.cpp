@@ -77,15 +77,13 @@ void reportLevels(ReportText& report, int levelsItem)
     auto addAmount = [&](const std::string& name, int bits) {
         const std::int64_t totalBits = kSquarePixels * bits;
         const std::int64_t bytes = bytesForBits(totalBits);
-        std::vector<std::string> row{name, std::to_string(bits) + " ビット", groupedNumber(totalBits) + " ビット", "→",
-                                     groupedNumber(bytes) + " バイト"};
-        if (totalBits % 8 != 0) row.push_back("（端数は切り上げ）");
-        amounts.addRow(std::move(row));
+        amounts.addRow({name, std::to_string(bits) + " ビット", groupedNumber(totalBits) + " ビット", "→",
+                        groupedNumber(bytes) + " バイト"});
     };
     amounts.addRow({"", "1 画素", "データ量"});
     addAmount(std::to_string(levels) + " 階調", bitsPerPixel);
     addAmount("256 階調", kFullColourBits);
-    report.line("  見えている 405 × 405 = 164,025 画素のデータ量");
+    report.line("  見えている 405 × 405 = 164,025 画素のデータ量（バイトは切り上げ）");
     report.lines(amounts.lines(), "    ");
     report.line("  24 ビットのときの " + twoDecimals(100.0 * bitsPerPixel / kFullColourBits) + " %（" +
                 std::to_string(bitsPerPixel) + " ÷ 24）");

@@ -1,17 +1,16 @@
 #pragma once
 #include "platform/ColorValue.h"
+#include "quiz/QuizAnswer.h"
 
 #include <optional>
 #include <string>
 
 // What the colour mixing quiz shows, as its numbers window reports it.
 
-constexpr int kFreeQuestion = 100;
-
 struct QuizAnswerNumbers {
     ColorValue target = kWhite;  // the question picture's colour, which "正解と得点" reads
     ColorValue mixed = kWhite;   // the pupil's mix at the moment of the answer
-    int question = 0;            // the question answered: 1 … 8, kFreeQuestion, or 0 when none was pending
+    int question = 0;            // the question answered: 1 … 8, kFreeQuestion, or kNoQuestion when none was pending
 };
 
 struct QuizNumbers {

@@ -6,6 +6,7 @@
 
 #include "app/OpenPictureFile.h"
 #include "app/WaitWindow.h"
+#include "numbers/PictureNumbers.h"
 #include "picture/GreyLevels.h"
 #include "picture/Mosaic.h"
 #include "picture/PictureWindowState.h"
@@ -20,9 +21,17 @@
 TGazouForm* GazouForm = nullptr;
 
 namespace {
-// The mode, the drag and the question's saved scroll positions; the window's constructor starts
-// them afresh.
-PictureWindowState unit;
+// What the picture window keeps between handlers; the window's constructor starts it afresh.
+struct GazouunitState {
+    // The mode, the drag and the question's saved scroll positions.
+    PictureWindowState picture;
+    // The numbers window's: the size of the picture loaded, the tint last applied and the last
+    // click in the enlarged view.
+    std::optional<PictureSize> loadedSize;
+    TintItems appliedTint;
+    std::optional<ResultClick> lastClick;
+};
+GazouunitState unit;
 
 int tintItemOf(const QComboBox* box) { return tintItemIndex(box->currentText().toStdString()); }
 }  // namespace
@@ -61,38 +70,51 @@ TGazouForm::TGazouForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique
     connectHandler(ui->ShutudaiB, &QPushButton::clicked, this, &TGazouForm::ShutudaiBClick);
     connectHandler(ui->ListBox1, &ListBox::chosen, this, &TGazouForm::ListBox1Click);
     connectHandler(ui->IroaiB, &QPushButton::clicked, this, &TGazouForm::IroaiBClick);
+    // The enlarged view has no handler of the exercise; a click on it shows its pixel's numbers.
+    connectHandler(ui->Image2, &ImageArea::mousePressed, this, [this](Qt::MouseButton, int x, int y) {
+        if (const Bitmap* view = ui->Image2->picture())
+            unit.lastClick = ResultClick{x, y, view->pixel(x, y) & kColorMask};
+    });
 }
 
 TGazouForm::~TGazouForm() = default;
 
-void TGazouForm::OpenBClick() { OpenPictureFile(OpenPictureDialog1, *ui->Image1); }
+void TGazouForm::OpenBClick()
+{
+    if (OpenPictureFile(OpenPictureDialog1, *ui->Image1) != PictureOpenResult::Loaded) return;
+    const Bitmap* picture = ui->Image1->picture();
+    unit.loadedSize = PictureSize{picture->width(), picture->height()};
+}
 
-void TGazouForm::KakudaiRBClick() { unit.pictureMode = ModeEnlarge; }
+void TGazouForm::KakudaiRBClick() { unit.picture.pictureMode = ModeEnlarge; }
 
 void TGazouForm::MozaikuRBClick()
 {
-    unit.pictureMode = ModeMosaic;
+    unit.picture.pictureMode = ModeMosaic;
     DrawMosaic();
 }
 
-void TGazouForm::KaichouRBClick() { unit.pictureMode = ModeLevels; }
+void TGazouForm::KaichouRBClick() { unit.picture.pictureMode = ModeLevels; }
 
-void TGazouForm::IroaiRBClick() { unit.pictureMode = ModeTint; }
+void TGazouForm::IroaiRBClick() { unit.picture.pictureMode = ModeTint; }
 
 void TGazouForm::Edit1Change() { DrawMosaic(); }
 
-void TGazouForm::Image1MouseDown(Qt::MouseButton, int x, int y) { unit.pressPicture(ui->KakudaiRB->isChecked(), x, y); }
+void TGazouForm::Image1MouseDown(Qt::MouseButton, int x, int y)
+{
+    unit.picture.pressPicture(ui->KakudaiRB->isChecked(), x, y);
+}
 
 void TGazouForm::Image1MouseMove(int x, int)
 {
-    unit.movePointer(ui->KakudaiRB->isChecked(), ui->Image1->canvas(), x);
+    unit.picture.movePointer(ui->KakudaiRB->isChecked(), ui->Image1->canvas(), x);
 }
 
 // Nearest neighbour: a small square grows into blocks, a square above 405 drops pixels evenly.
 void TGazouForm::Image1MouseUp(Qt::MouseButton, int x, int)
 {
     Bitmap& picture = ui->Image1->canvas();
-    if (const std::optional<Rect> square = unit.releasePointer(ui->KakudaiRB->isChecked(), picture, x))
+    if (const std::optional<Rect> square = unit.picture.releasePointer(ui->KakudaiRB->isChecked(), picture, x))
         ui->Image2->canvas().copyRect({0, 0, kVisibleSide, kVisibleSide}, picture, *square);
 }
 
@@ -101,7 +123,7 @@ void TGazouForm::DrawMosaic()
     const int cellsAsked = ui->UpDown1->position();
     if (!ui->MozaikuRB->isChecked()) return;
     Bitmap& mosaic = ui->Image2->canvas();
-    if (unit.mosaicReadsSnapshot()) {
+    if (unit.picture.mosaicReadsSnapshot()) {
         drawMosaic(ui->Image3->canvas(), 0, 0, cellsAsked, mosaic);
         return;
     }
@@ -114,7 +136,7 @@ void TGazouForm::ShutudaiBClick()
     ImageArea* picture = ui->Image1;
     ScrollBox* scrollBox = ui->ScrollBox1;
     const QuestionButtonStep step =
-        unit.pressQuestionButton(scrollBox->horizontalPosition(), scrollBox->verticalPosition());
+        unit.picture.pressQuestionButton(scrollBox->horizontalPosition(), scrollBox->verticalPosition());
     QPushButton* questionButton = ui->ShutudaiB;
     if (step.questionStarted) {
         copyQuestionSnapshot(picture->canvas(), step.scrollX, step.scrollY, ui->Image3->canvas());
@@ -130,7 +152,7 @@ void TGazouForm::ShutudaiBClick()
 
 void TGazouForm::ListBox1Click()
 {
-    if (unit.pictureMode != ModeLevels) return;
+    if (unit.picture.pictureMode != ModeLevels) return;
     const int item = ui->ListBox1->chosenRow();
     runShowingWaitWindow([this, item] {
         const ScrollBox* scrollBox = ui->ScrollBox1;
@@ -141,11 +163,18 @@ void TGazouForm::ListBox1Click()
 
 void TGazouForm::IroaiBClick()
 {
-    if (unit.pictureMode != ModeTint) return;
+    if (unit.picture.pictureMode != ModeTint) return;
     runShowingWaitWindow([this] {
         const TintItems items{tintItemOf(ui->RCB), tintItemOf(ui->GCB), tintItemOf(ui->BCB)};
+        unit.appliedTint = items;
         const ScrollBox* scrollBox = ui->ScrollBox1;
         drawTint(ui->Image1->canvas(), scrollBox->horizontalPosition(), scrollBox->verticalPosition(), items,
                  ui->Image2->canvas());
     });
+}
+
+std::string TGazouForm::numbersReport() const
+{
+    return pictureReport({unit.loadedSize, unit.picture.pictureMode, ui->UpDown1->position(),
+                          ui->ListBox1->chosenRow(), unit.appliedTint, unit.lastClick});
 }

@@ -32,6 +32,8 @@ public:
 
     void DrawMosaic();
 
+    std::string numbersReport() const override;
+
     OpenPictureDialog OpenPictureDialog1{this};
 
 private:

@@ -4,12 +4,14 @@
 
 #include "plane/Grad.h"
 
+#include "numbers/PlaneNumbers.h"
 #include "plane/ColorPlane.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 TGradForm* GradForm = nullptr;
 
@@ -18,6 +20,8 @@ namespace {
 struct GradState {
     // The primary set by hand: 1 red, 2 green, 3 blue; 0 until the window is first shown.
     int manualColor = 0;
+    // The numbers window's: the last click on the plane and the colour it showed.
+    std::optional<PlaneClick> lastClick;
 };
 GradState unit;
 }  // namespace
@@ -69,6 +73,12 @@ void TGradForm::Image1MouseDown(Qt::MouseButton, int x, int y)
     const int row = std::min(y, 255);
     const ColorValue color = planeColor(unit.manualColor, manualAmount(ui->TrackBar1->value()), 255 - column, 255 - row);
     ui->Image5->canvas().fillRect({0, 0, 120, 120}, color);
+    unit.lastClick = PlaneClick{column, row, color};
+}
+
+std::string TGradForm::numbersReport() const
+{
+    return planeReport({unit.manualColor, manualAmount(ui->TrackBar1->value()), unit.lastClick});
 }
 
 void TGradForm::Button1Click()

@@ -22,6 +22,8 @@ public:
     void Image1MouseDown(Qt::MouseButton button, int x, int y);  // the colour under the mouse into the sample
     void Button1Click();               // 「閉じる」: empties the launcher's start key and closes
 
+    std::string numbersReport() const override;
+
 signals:
     // "閉じる" was pressed: the launcher's start key box is to be emptied.
     void emptyStartKeyRequested();

@@ -1,6 +1,7 @@
 #include "platform/Handler.h"
 
 #include "platform/ErrorBox.h"
+#include "platform/PixenForm.h"
 
 #include <exception>
 
@@ -11,4 +12,9 @@ void runHandler(const std::function<void()>& handler)
     } catch (...) {
         ErrorBox::show(std::current_exception());
     }
+}
+
+void handlerHasRun(QObject* receiver)
+{
+    if (auto* window = qobject_cast<PixenForm*>(receiver)) emit window->numbersChanged();
 }

@@ -58,6 +58,8 @@ void ImageArea::setPicture(Bitmap picture)
     update();
 }
 
+void ImageArea::reportHovering() { setMouseTracking(true); }
+
 void ImageArea::scheduleRepaint()
 {
     if (repaintScheduled_) return;
@@ -101,7 +103,16 @@ void ImageArea::mousePressEvent(QMouseEvent* event)
 void ImageArea::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = bitmapPosition(event);
-    emit mouseMoved(p.x(), p.y());
+    if (hasMouseTracking() && event->buttons() == Qt::NoButton)
+        emit hovered(p.x(), p.y());
+    else
+        emit mouseMoved(p.x(), p.y());
+}
+
+void ImageArea::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    emit hoverLeft();
 }
 
 void ImageArea::mouseReleaseEvent(QMouseEvent* event)

@@ -15,6 +15,9 @@ public:
 
     Bitmap& canvas();
     bool hasPicture() const { return hasPicture_; }
+    // The picture to read without using the canvas, which would create one: nothing while the
+    // area is blank.
+    const Bitmap* picture() const { return hasPicture_ ? &bitmap_ : nullptr; }
     // Gives a blank area its white bitmap of the area's size; an area with a picture keeps it.
     void createPicture();
     // Empties the area: the next use of the canvas creates a new bitmap of the area's size then.
@@ -22,17 +25,25 @@ public:
     // Shows the picture unscaled, the area taking exactly its size.
     void setPicture(Bitmap picture);
 
+    // From now on the pointer moving over the area with no button held is reported as hovered,
+    // and its leaving as hoverLeft; mouseMoved still comes only while a button pressed on the
+    // area is held, so the area's handlers see nothing new.
+    void reportHovering();
+
 signals:
     void mousePressed(Qt::MouseButton button, int x, int y);
     void mouseMoved(int x, int y);
     void mouseReleased(Qt::MouseButton button, int x, int y);
     void clicked();
+    void hovered(int x, int y);
+    void hoverLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void scheduleRepaint();

@@ -5,6 +5,7 @@
 #include "quiz/Colorsetteiunit.h"
 
 #include "app/QuestionColors.h"
+#include "numbers/SettingsNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 #include "quiz/ColorBars.h"
@@ -141,4 +142,11 @@ void TColorSetteiForm::Button1Click()
         questionColors.setEntry(entry, static_cast<std::int32_t>(swatch(entry)->canvas().pixel(10, 10)));
     SaveQuestionColors();
     accept();
+}
+
+std::string TColorSetteiForm::numbersReport() const
+{
+    const int entry = selectedEntry();
+    const Bitmap* swatchPicture = entry == 0 ? nullptr : swatch(entry)->picture();
+    return settingsReport({entry, swatchPicture ? swatchPicture->pixel(10, 10) : kWhite});
 }

@@ -32,6 +32,8 @@ public:
     void Button2Click();  // 「決定」: the preview's colour into the chosen swatch
     void Button1Click();  // 「ＯＫ」: the eight swatches stored, saved for the class, and closed
 
+    std::string numbersReport() const override;
+
     ColorDialog ColorDialog1{this};
 
 private:

@@ -5,6 +5,7 @@
 #include "quiz/Colorunit.h"
 
 #include "app/QuestionColors.h"
+#include "numbers/QuizNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 #include "quiz/ColorBars.h"
@@ -21,6 +22,8 @@ struct ColorunitState {
     // kNoQuestion, a numbered question 1 … 8, or kFreeQuestion: the question set and not yet
     // answered.
     int currentQuestion = kNoQuestion;
+    // The numbers window's: what the last "正解と得点" compared, until the next question.
+    std::optional<QuizAnswerNumbers> lastAnswer;
 };
 ColorunitState unit;
 
@@ -136,6 +139,7 @@ void TColorForm::NewQuestion()
         primaryControls(primary).upDown->setPosition(255);
     }
     ui->Edit16->clear();
+    unit.lastAnswer.reset();
 }
 
 // The colour is read from the set now, so a colour the teacher has just stored is asked next.
@@ -161,7 +165,8 @@ void TColorForm::Button2Click()
     std::array<int, 3> mixedAmounts{};
     std::ranges::transform(primaryControls(), mixedAmounts.begin(),
                            [](const PrimaryControls& controls) { return controls.upDown->position(); });
-    const QuizAnswer answer = answerQuiz(ui->Image1->canvas().pixel(10, 10), mixedAmounts, unit.currentQuestion);
+    const ColorValue questionColor = ui->Image1->canvas().pixel(10, 10);
+    const QuizAnswer answer = answerQuiz(questionColor, mixedAmounts, unit.currentQuestion);
     for (int primary = 1; primary <= 3; ++primary) {
         const CorrectControls correct = correctControls(primary);
         const int amount = answer.correctAmounts.at(primary - 1);
@@ -179,5 +184,8 @@ void TColorForm::Button2Click()
         std::ranges::transform(boxes, scores.begin(), [](const QLineEdit* box) { return box->text().toStdString(); });
         ui->Edit15->setText(QString::number(scoreTotal(scores)));
     }
+    unit.lastAnswer = QuizAnswerNumbers{questionColor, mixedColor(primaryControls()), unit.currentQuestion};
     unit.currentQuestion = kNoQuestion;
 }
+
+std::string TColorForm::numbersReport() const { return quizReport({mixedColor(primaryControls()), unit.lastAnswer}); }

@@ -31,6 +31,8 @@ public:
     void Button2Click();  // 「正解と得点」: shows the correct amounts and scores the mix
     void NewQuestion();
 
+    std::string numbersReport() const override;
+
     ColorDialog ColorDialog1{this};
 
 private:

@@ -3,6 +3,7 @@
 #include "icon/IconFileReader.h"
 #include "icon/IconFileWriter.h"
 #include "icon/IconPalette.h"
+#include "platform/FileNameExtension.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,14 @@ TEST(IconFileName, ExtensionOfTheLastComponentIsReplaced)
         {"pics/", "pics/.ico"},
     };
     for (const auto& [chosen, saved] : cases) EXPECT_EQ(iconFileName(chosen), saved) << chosen;
+}
+
+// A picture of a window for a worksheet is saved by the same rule, as PNG.
+TEST(FileNameExtension, AnyExtensionByTheIconNamesRule)
+{
+    EXPECT_EQ(withExtension("plane.ico", ".png"), "plane.png");
+    EXPECT_EQ(withExtension("a.b/plane", ".png"), "a.b/plane.png");
+    EXPECT_EQ(withExtension("plane.PNG", ".png"), "plane.png");
 }
 
 TEST(IconFile, SavedDrawingOpensWithReducedColoursAndWhiteTransparency)

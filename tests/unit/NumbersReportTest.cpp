@@ -213,7 +213,7 @@ TEST(NumbersReport, PictureInEachMode)
     numbers.levelsItem = 0;
     expectLines(pictureReport(numbers),
                 {"  2 階調（2 = 2 の 1 乗）", "  1 色 1 ビット、1 画素 1 × 3 = 3 ビット",
-                 "    2 階調     3 ビット    492,075 ビット  →   61,510 バイト  （端数は切り上げ）",
+                 "    2 階調     3 ビット    492,075 ビット  →   61,510 バイト",
                  "    256 階調  24 ビット  3,936,600 ビット  →  492,075 バイト", "  24 ビットのときの 12.50 %（3 ÷ 24）"});
     numbers.levelsItem = 4;
     expectLines(pictureReport(numbers), {"  32 階調（32 = 2 の 5 乗）", "  24 ビットのときの 62.50 %（15 ÷ 24）"});
@@ -231,20 +231,20 @@ TEST(NumbersReport, IconCellAndWhereSavingPutsIt)
 
     numbers.cell = IconCellNumbers{5, 3, 0x0000FF, true};
     expectLines(iconReport(numbers), {"マウスの下のマス  列 5、行 3", "  #FF0000", "  色の表の番号  9 = 1001（2進数 4 ビット）",
-                                      "  色のビット  126 + 16 × 28 + 2 = 576  下位 4 ビット          1001",
-                                      "  マスク      638 + 4 × 28 + 0 = 750   左から 6 番目のビット  0"});
+                                      "    126 + 16 × 28 + 2 = 576 の下位 4 ビット  1001",
+                                      "    638 + 4 × 28 + 0 = 750 の左から 6 番目のビット  0"});
 
     numbers.cell = IconCellNumbers{30, 0, 0x0000FE, false};
     expectLines(iconReport(numbers), {"最後に塗ったマス  列 30、行 0",
                                       "  16 色にない色なので、保存するといちばん近い #FF0000（色の表の番号 9 = 1001）になります",
-                                      "  色のビット  126 + 16 × 31 + 15 = 637  上位 4 ビット          1001",
-                                      "  マスク      638 + 4 × 31 + 3 = 765    左から 7 番目のビット  0"});
+                                      "    126 + 16 × 31 + 15 = 637 の上位 4 ビット  1001",
+                                      "    638 + 4 × 31 + 3 = 765 の左から 7 番目のビット  0"});
 
     numbers.cell = IconCellNumbers{0, 31, 0x123456, true};
     numbers.transparentColor = 0x123456;
     const std::string transparent = iconReport(numbers);
     expectLines(transparent, {"  左下のマスと同じ色なので、保存すると透明になります",
-                              "  色のビット  126 + 16 × 0 + 0 = 126  上位 4 ビット          0000",
-                              "  マスク      638 + 4 × 0 + 0 = 638   左から 1 番目のビット  1"});
+                              "    126 + 16 × 0 + 0 = 126 の上位 4 ビット  0000",
+                              "    638 + 4 × 0 + 0 = 638 の左から 1 番目のビット  1"});
     EXPECT_FALSE(mentions(transparent, "いちばん近い"));
 }

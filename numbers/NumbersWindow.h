@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/FileDialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class PixenForm;
+class QPlainTextEdit;
+class QPushButton;
+
+// The numbers behind the picture: a window beside the exercise that opened it with F2, showing the
+// numbers of what that window shows as text that follows every change. It belongs to its window:
+// it stays above it, can be used while that window runs modally, and hides when it closes; it
+// never changes it. "コピー" puts the text on the clipboard and "画像を保存…" saves a picture of
+// the window as PNG, for worksheets; Ctrl+C in the window copies that picture.
+class NumbersWindow : public QWidget {
+    Q_OBJECT
+public:
+    NumbersWindow();
+
+    // From now on F2 in window opens and closes its numbers, and Ctrl+C copies a picture of it,
+    // except in an edit box with selected text, which copies the text as ever.
+    void serve(PixenForm* window);
+    // Opens the numbers of window beside it, or closes them when they are open for it already.
+    void toggleFor(PixenForm* window);
+
+    PixenForm* owner() const { return owner_; }
+    QString text() const;
+
+    SavePictureDialog savePictureDialog{this};
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refreshSoon();
+    void refresh();
+    void placeBeside(const QWidget* window);
+    void copyText();
+    void savePicture();
+
+    QPointer<PixenForm> owner_;
+    QMetaObject::Connection followsOwner_;
+    QPlainTextEdit* text_;
+    bool refreshScheduled_ = false;
+};
+
+// The one numbers window, made by the start-up.
+extern NumbersWindow* numbersWindow;
