@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,14 +16,17 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 NumbersWindow* numbersWindow = nullptr;
 
 namespace {
 // Wide enough for the longest lines of every report at 6 pixels a half-width column, narrow
-// enough to stand beside most windows on a 1280-pixel screen.
+// enough to stand beside most windows on a 1280-pixel screen. Its controls have fixed places, as
+// every window of the program has.
 constexpr QSize kSize{400, 520};
+constexpr QRect kTextPlace{8, 8, 384, 471};
+constexpr QRect kCopyButtonPlace{217, 487, 80, 25};
+constexpr QRect kSaveButtonPlace{305, 487, 87, 25};
 
 // A fixed-width face in which a full-width character is exactly two half-width ones, so that
 // the columns of numbers and bits line up.
@@ -45,26 +47,21 @@ NumbersWindow::NumbersWindow()
     setObjectName(QStringLiteral("NumbersWindow"));
     setWindowTitle(QStringLiteral("　数値で見る"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    resize(kSize);
+    setFixedSize(kSize);
 
     text_->setObjectName(QStringLiteral("NumbersText"));
+    text_->setGeometry(kTextPlace);
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setFont(numbersFont());
     text_->setAccessibleName(windowTitle().trimmed());
     auto* copy = new QPushButton(QStringLiteral("コピー"), this);
     copy->setObjectName(QStringLiteral("CopyButton"));
+    copy->setGeometry(kCopyButtonPlace);
     auto* save = new QPushButton(QStringLiteral("画像を保存…"), this);
     save->setObjectName(QStringLiteral("SaveButton"));
+    save->setGeometry(kSaveButtonPlace);
     savePictureDialog.setFilter(QStringLiteral("PNG画像 (*.png)|*.png"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(copy);
-    buttons->addWidget(save);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text_);
-    layout->addLayout(buttons);
 
     connectHandler(copy, &QPushButton::clicked, this, &NumbersWindow::copyText);
     connectHandler(save, &QPushButton::clicked, this, &NumbersWindow::savePicture);

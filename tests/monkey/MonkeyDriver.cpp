@@ -8,6 +8,7 @@
 #include "characters/Mojiunit.h"
 #include "decompose/Colorbunkai.h"
 #include "icon/Iconunit.h"
+#include "numbers/NumbersWindow.h"
 #include "picture/Gazouunit.h"
 #include "plane/Grad.h"
 #include "platform/ErrorBox.h"
@@ -111,12 +112,13 @@ struct KeyChoice {
     const char* text;
 };
 
-constexpr std::array<KeyChoice, 26> kSingleKeys{{
+constexpr std::array<KeyChoice, 28> kSingleKeys{{
     {Qt::Key_Return, {}, "\r"}, {Qt::Key_Enter, {}, "\r"}, {Qt::Key_Escape, {}, "\x1b"}, {Qt::Key_Tab, {}, "\t"},
     {Qt::Key_Backspace, {}, "\b"}, {Qt::Key_Delete, {}, "\x7f"}, {Qt::Key_Space, {}, " "}, {Qt::Key_Left, {}, ""},
     {Qt::Key_Right, {}, ""}, {Qt::Key_Up, {}, ""}, {Qt::Key_Down, {}, ""}, {Qt::Key_Up, {}, ""},
     {Qt::Key_Down, {}, ""}, {Qt::Key_Home, {}, ""}, {Qt::Key_End, {}, ""}, {Qt::Key_PageUp, {}, ""},
-    {Qt::Key_PageDown, {}, ""}, {Qt::Key_F1, {}, ""}, {Qt::Key_F4, Qt::AltModifier, ""},
+    {Qt::Key_PageDown, {}, ""}, {Qt::Key_F1, {}, ""}, {Qt::Key_F2, {}, ""}, {Qt::Key_F2, {}, ""},
+    {Qt::Key_F4, Qt::AltModifier, ""},
     {Qt::Key_1, {}, "1"}, {Qt::Key_5, {}, "5"}, {Qt::Key_0, {}, "0"}, {Qt::Key_Minus, {}, "-"},
     {Qt::Key_Backtab, Qt::ShiftModifier, ""}, {Qt::Key_Right, Qt::ShiftModifier, ""}, {Qt::Key_End, Qt::ShiftModifier, ""},
 }};
@@ -262,10 +264,11 @@ void MonkeyDriver::windDown()
 }
 
 // The window that takes input: an open popup, else the window on top. Now and then the launcher
-// behind an open window, whose input Qt must hold back.
+// behind an open window, whose input Qt must hold back, or the numbers beside it.
 QWidget* MonkeyDriver::target()
 {
     if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    if (numbersWindow && numbersWindow->isVisible() && random_.chance(15)) return numbersWindow;
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && !qobject_cast<PixenForm*>(modal) && !answers_.unanswerable.contains(nameOf(modal)))
         answers_.unanswerable << nameOf(modal);

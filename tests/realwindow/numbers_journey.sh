@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Start key 10 opens the colour plane; after a click on the plane, F2 opens the numbers beside it,
+# which show the clicked colour's amounts in decimal, binary and hex; "コピー" puts them on the
+# clipboard, where they are read back. The plane keeps the keyboard, so F2 there closes them again.
+# Usage: numbers_journey.sh <path of the built pixen>
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+
+readonly PLANE_LEFT=56 PLANE_TOP=56 SAMPLE=(396 253)
+# The numbers window's "コピー" button, at (217, 487) and 80 × 25.
+readonly COPY_BUTTON=(257 499)
+
+clipboard_text() {
+    timeout 5 xclip -selection clipboard -out 2>/dev/null
+}
+
+clipboard_has() {
+    [[ $(clipboard_text) == *"$1"* ]]
+}
+
+start_program "$1"
+launcher=$(wait_window "$RW_LAUNCHER_CAPTION")
+enter_start_key "$launcher" 10
+plane=$(wait_window "　１６７７万色を作ってみよう　（１）")
+click "$plane" $((PLANE_LEFT + 100)) $((PLANE_TOP + 50))
+expect_pixel "$plane" "${SAMPLE[@]}" "191 155 205" "the sample after a click on plane pixel (100, 50)"
+
+key "$plane" F2
+numbers=$(wait_window "　数値で見る")
+pass "F2 opens the numbers"
+read -r plane_left plane_top plane_width _ <<<"$(window_geometry "$plane")"
+read -r numbers_left numbers_top _ _ <<<"$(window_geometry "$numbers")"
+((numbers_left == plane_left + plane_width && numbers_top == plane_top)) ||
+    fail "the numbers stand at ($numbers_left, $numbers_top), not right of the plane at $((plane_left + plane_width)), $plane_top"
+pass "they stand right beside the plane, level with its top"
+
+click "$numbers" "${COPY_BUTTON[@]}"
+poll clipboard_has "#BF9BCD" || fail "the clipboard holds no numbers of the clicked colour: $(clipboard_text | head -20)"
+for line in "赤     191  10111111  BF" "緑     155  10011011  9B" "青     205  11001101  CD" \
+    "24ビット（3バイト）で 16,777,216 色" "手動で変える色  赤  191"; do
+    clipboard_has "$line" || fail "the copied numbers lack \"$line\": $(clipboard_text)"
+    pass "the copied numbers read \"$line\""
+done
+
+key "$plane" F2
+expect_window_gone "$numbers" "the numbers after F2 in the plane"
