@@ -11,11 +11,18 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
 
 NumbersWindow* numbersWindow = nullptr;
 
@@ -28,6 +35,44 @@ constexpr QRect kTextPlace{8, 8, 384, 471};
 constexpr QRect kCopyButtonPlace{217, 487, 80, 25};
 constexpr QRect kSaveButtonPlace{305, 487, 87, 25};
 
+// Lays out the text as a plain text box does, but asks to repaint only the lines that changed: the
+// box's own layout repaints all of it for any change, which for numbers that follow every drag
+// would redraw every line each time. Lines that come or go change the text's height, and the
+// rest is repainted then.
+class ChangedLinesLayout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override
+    {
+        const int linesBefore = lines_;
+        {
+            const QSignalBlocker quiet(this);
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+        }
+        lines_ = document()->blockCount();
+        // A line keeps its shaped glyphs for its paints until it changes again.
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
+        if (const QSizeF size = documentSize(); size != size_) {
+            size_ = size;
+            emit documentSizeChanged(size);
+        }
+        if (lines_ != linesBefore) {
+            emit update();
+            return;
+        }
+        for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= from + charsAdded;
+             block = block.next())
+            emit updateBlock(block);
+    }
+
+private:
+    int lines_ = 1;
+    QSizeF size_;
+};
+
 // A fixed-width face in which a full-width character is exactly two half-width ones, so that
 // the columns of numbers and bits line up.
 QFont numbersFont()
@@ -35,6 +80,9 @@ QFont numbersFont()
     QFont font(QStringLiteral("IPAGothic"));
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(12);
+    // Digits, kana and kanji side by side need no shaping; leaving it out makes each change
+    // cheaper to lay out and paint.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 }  // namespace
@@ -49,9 +97,11 @@ NumbersWindow::NumbersWindow()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kSize);
 
+    text_->document()->setDocumentLayout(new ChangedLinesLayout(text_->document()));
     text_->setObjectName(QStringLiteral("NumbersText"));
     text_->setGeometry(kTextPlace);
     text_->setReadOnly(true);
+    text_->setUndoRedoEnabled(false);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setFont(numbersFont());
     text_->setAccessibleName(windowTitle().trimmed());
@@ -67,7 +117,7 @@ NumbersWindow::NumbersWindow()
     connectHandler(save, &QPushButton::clicked, this, &NumbersWindow::savePicture);
 }
 
-QString NumbersWindow::text() const { return text_->toPlainText(); }
+QString NumbersWindow::text() const { return shown_; }
 
 void NumbersWindow::serve(PixenForm* window)
 {
@@ -114,23 +164,43 @@ void NumbersWindow::refreshSoon()
     QMetaObject::invokeMethod(this, &NumbersWindow::refresh, Qt::QueuedConnection);
 }
 
-// The pupil's place in the text stays where it was when the numbers change under it.
 void NumbersWindow::refresh()
 {
     refreshScheduled_ = false;
-    if (!owner_) return;
-    const QString numbers = QString::fromStdString(owner_->numbersReport());
-    if (numbers == text_->toPlainText()) return;
-    QScrollBar* across = text_->horizontalScrollBar();
-    QScrollBar* down = text_->verticalScrollBar();
-    const int acrossAt = across->value();
-    const int downAt = down->value();
-    text_->setPlainText(numbers);
-    across->setValue(acrossAt);
-    down->setValue(downAt);
+    if (owner_) showText(QString::fromStdString(owner_->numbersReport()));
 }
 
-void NumbersWindow::copyText() { QGuiApplication::clipboard()->setText(text_->toPlainText()); }
+// Only the lines that changed are replaced, so only they are laid out and painted again, and the
+// pupil's place in the text and a selection elsewhere stay as they were.
+void NumbersWindow::showText(const QString& numbers)
+{
+    if (numbers == shown_) return;
+    const QStringList lines = numbers.split(QLatin1Char('\n'));
+    const QStringList before = shown_.split(QLatin1Char('\n'));
+    QTextDocument* document = text_->document();
+    // Each line its own change, so the lines left alone between two changed ones are not repainted.
+    QTextCursor cursor(document);
+    const qsizetype kept = std::min(lines.size(), before.size());
+    for (qsizetype i = 0; i < kept; ++i) {
+        if (lines[i] == before[i]) continue;
+        const QTextBlock block = document->findBlockByNumber(static_cast<int>(i));
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        cursor.insertText(lines[i]);
+    }
+    if (lines.size() > kept) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QLatin1Char('\n') + lines.mid(kept).join(QLatin1Char('\n')));
+    } else if (before.size() > kept) {
+        const QTextBlock last = document->findBlockByNumber(static_cast<int>(kept - 1));
+        cursor.setPosition(last.position() + last.length() - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    shown_ = numbers;
+}
+
+void NumbersWindow::copyText() { QGuiApplication::clipboard()->setText(shown_); }
 
 void NumbersWindow::savePicture()
 {

@@ -36,6 +36,7 @@ protected:
 private:
     void refreshSoon();
     void refresh();
+    void showText(const QString& numbers);
     void placeBeside(const QWidget* window);
     void copyText();
     void savePicture();
@@ -43,6 +44,7 @@ private:
     QPointer<PixenForm> owner_;
     QMetaObject::Connection followsOwner_;
     QPlainTextEdit* text_;
+    QString shown_;
     bool refreshScheduled_ = false;
 };
 
