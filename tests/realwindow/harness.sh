@@ -135,8 +135,8 @@ server_answers() {
 }
 
 # Xvfb picks a free display itself and announces it once it listens. Without -noreset it would
-# start over whenever its last client leaves, as each xdotool or xdpyinfo call does, and refuse a
-# program that connects meanwhile.
+# start over whenever its last client leaves, as each xdotool or xdpyinfo call does, and drop a
+# program that connects meanwhile before answering it.
 start_display() {
     : >"$RW_DIR/display"
     Xvfb -displayfd 3 -noreset -screen 0 $((1280 * RW_SCALE))x$((1024 * RW_SCALE))x24 -dpi 96 -nolisten tcp \
