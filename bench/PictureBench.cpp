@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,29 +82,34 @@ private:
     Magick::Image image_;
 };
 
+// aimAgainstCopy: the loops are compiled for the x86-64 baseline's 16-byte vectors while the copy
+// beside them takes the processor's widest, so the aims are what those loops reach against an
+// AVX-512 copy.
 struct PictureOperation {
     std::string name;
+    double aimAgainstCopy;
     Work run;
 };
 
 const bool registered = [] {
     std::vector<PictureOperation> operations;
-    for (const int cells : {2, 10, 100})
-        operations.push_back({"drawMosaic N = " + std::to_string(cells), [cells] {
+    for (const auto& [cells, aim] : {std::pair{2, 3.5}, std::pair{10, 3.5}, std::pair{100, 2.0}})
+        operations.push_back({"drawMosaic N = " + std::to_string(cells), aim, [cells] {
                                   drawMosaic(areas().picture, kOriginX, kOriginY, cells, areas().result);
                                   keep(areas().result);
                               }});
-    operations.push_back({"drawGreyLevels \"2\"", [] {
+    operations.push_back({"drawGreyLevels \"2\"", 2.5, [] {
                               drawGreyLevels(areas().picture, kOriginX, kOriginY, kGreyLevelsItem, areas().result);
                               keep(areas().result);
                           }});
-    operations.push_back({"drawTint +3, 0, -3", [] {
+    operations.push_back({"drawTint +3, 0, -3", 5, [] {
                               drawTint(areas().picture, kOriginX, kOriginY,
                                        {tintItemIndex("+3"), tintItemIndex("0"), tintItemIndex("-3")}, areas().result);
                               keep(areas().result);
                           }});
     for (const PictureOperation& operation : operations) {
-        addPixelRow({operation.name, "copying the same pixels", 2}, kSquarePixels, operation.run);
+        addPixelRow({operation.name, "copying the same pixels", operation.aimAgainstCopy}, kSquarePixels,
+                    operation.run);
         addRatioRow({operation.name, "ImageMagick posterise, 2 levels, 1 thread", 1}, operation.run,
                     [] { MagickPosterise::shared().run(); });
     }

@@ -74,14 +74,15 @@ void RatioTableReporter::Finalize()
                     row.against.c_str(), ratio, spread.c_str(), aim.c_str(),
                     row.aim > 0 && ratio > row.aim ? "  above aim" : "");
     }
+    if (note_ != nullptr) std::printf("\n%s\n", note_);
     std::fflush(stdout);
 }
 
-int runRatioBenchmarks(int argc, char** argv)
+int runRatioBenchmarks(int argc, char** argv, const char* note)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioTableReporter table;
+    RatioTableReporter table(note);
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
     return 0;

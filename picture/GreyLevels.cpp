@@ -1,10 +1,8 @@
 #include "picture/GreyLevels.h"
 
 #include "picture/VisibleSquare.h"
-#include "picture/WideVectors.h"
 
 namespace {
-PIXEN_WIDE_VECTORS
 void maskRow(const ColorValue* __restrict in, ColorValue* __restrict out, int width, ColorValue mask)
 {
     for (int x = 0; x < width; ++x) out[x] = in[x] & mask;

@@ -2,7 +2,6 @@
 
 #include "picture/ExactDivision.h"
 #include "picture/VisibleSquare.h"
-#include "picture/WideVectors.h"
 
 #include <algorithm>
 #include <array>
@@ -27,8 +26,7 @@ constexpr int kRowsAtOnce = 4;
 using RowGroup = std::array<const ColorValue*, kRowsAtOnce>;
 
 // Adds four rows to the column sums over columns 0 … width − 1, as a plain loop the compiler
-// turns into vector additions of each level's width; four at once halve the sums' traffic.
-PIXEN_WIDE_VECTORS
+// turns into vector additions; four at once halve the sums' traffic.
 void addRows(const RowGroup& rows, ColumnSums& sums, int width)
 {
     const ColorValue* __restrict a = rows[0];

@@ -1,7 +1,6 @@
 #include "picture/Tint.h"
 
 #include "picture/VisibleSquare.h"
-#include "picture/WideVectors.h"
 
 #include <algorithm>
 #include <array>
@@ -37,7 +36,7 @@ struct TintLines {
 // high byte gets scale and offset 0 and so comes out 0. n div 10 is (n × 6554) >> 16 for every
 // n below 16384: 6554 / 65536 exceeds 1/10 by 1/163840, which adds less than 1/10 to n / 10,
 // and n / 10 lies at least 1/10 below the next whole number. Written as plain loops over
-// 16-bit numbers, which the compiler turns into vector multiplications of each level's width.
+// 16-bit numbers, which the compiler turns into vector multiplications.
 constexpr int kBlockPixels = 16;
 constexpr int kBlockBytes = kBlockPixels * 4;
 
@@ -68,7 +67,6 @@ void tintBlock(std::array<std::uint8_t, kBlockBytes>& bytes, const TintBlock& bl
 
 // The row in whole blocks; the few pixels after the last whole block go through one block of
 // their own, so that no pixel takes a slower path.
-PIXEN_WIDE_VECTORS
 void tintRow(const ColorValue* in, ColorValue* out, int width, const TintBlock& shared)
 {
     // A copy of its own, which the compiler knows nothing else writes, stays in vector registers.

@@ -32,6 +32,7 @@ RW_FAILURE_SCREENSHOT=${RW_FAILURE_SCREENSHOT:-}
 
 RW_PASSED=0
 RW_PROGRAM_PID=
+RW_PROGRAM_STATUS=
 RW_XVFB_PID=
 RW_DIR=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX")
 
@@ -57,6 +58,21 @@ stop_process() {
     wait "$pid" 2>/dev/null || true
 }
 
+print_log() {
+    local what=$1 file=$2
+    [[ -f $file ]] || return 0
+    echo "--- $what ---" >&2
+    cat "$file" >&2
+    echo "--- end of $what ---" >&2
+}
+
+# Waits for the ended program and sets RW_PROGRAM_STATUS to its exit status.
+reap_program() {
+    RW_PROGRAM_STATUS=0
+    wait "$RW_PROGRAM_PID" 2>/dev/null || RW_PROGRAM_STATUS=$?
+    RW_PROGRAM_PID=
+}
+
 finish() {
     local status=$?
     if ((status != 0)); then
@@ -65,15 +81,12 @@ finish() {
                 echo "screen saved to $RW_FAILURE_SCREENSHOT" >&2
         fi
         if [[ -n $RW_PROGRAM_PID ]] && ! kill -0 "$RW_PROGRAM_PID" 2>/dev/null; then
-            local program_status=0
-            wait "$RW_PROGRAM_PID" 2>/dev/null || program_status=$?
-            RW_PROGRAM_PID=
-            echo "the program ended with exit status $program_status" >&2
+            reap_program
+            echo "the program ended with exit status $RW_PROGRAM_STATUS" >&2
         fi
-        if [[ -s $RW_DIR/program.log ]]; then
-            echo "--- program output ---" >&2
-            tail -n 40 "$RW_DIR/program.log" >&2
-        fi
+        # The folder goes below; what the server and the program said is the cause to keep.
+        print_log "Xvfb's output" "$RW_DIR/xvfb.log"
+        print_log "the program's output" "$RW_DIR/program.log"
     fi
     stop_process "$RW_PROGRAM_PID"
     stop_process "$RW_XVFB_PID"
@@ -101,7 +114,7 @@ poll() {
 }
 
 ensure_program_running() {
-    [[ -z $RW_PROGRAM_PID ]] && return 0
+    [[ -z $RW_PROGRAM_PID || -n ${RW_PROGRAM_STARTING:-} ]] && return 0
     kill -0 "$RW_PROGRAM_PID" 2>/dev/null && return 0
     fail "the program has ended"
 }
@@ -116,13 +129,22 @@ display_announced() {
     read -r RW_DISPLAY_NUMBER <"$RW_DIR/display"
 }
 
+server_answers() {
+    kill -0 "$RW_XVFB_PID" 2>/dev/null || fail "Xvfb ended on $DISPLAY"
+    timeout "$RW_WAIT_SECONDS" xdpyinfo >/dev/null 2>&1
+}
+
+# Xvfb picks a free display itself and announces it once it listens. Without -noreset it would
+# start over whenever its last client leaves, as each xdotool or xdpyinfo call does, and drop a
+# program that connects meanwhile before answering it.
 start_display() {
     : >"$RW_DIR/display"
-    Xvfb -displayfd 3 -screen 0 $((1280 * RW_SCALE))x$((1024 * RW_SCALE))x24 -dpi 96 -nolisten tcp \
+    Xvfb -displayfd 3 -noreset -screen 0 $((1280 * RW_SCALE))x$((1024 * RW_SCALE))x24 -dpi 96 -nolisten tcp \
         3>"$RW_DIR/display" </dev/null >"$RW_DIR/xvfb.log" 2>&1 &
     RW_XVFB_PID=$!
     poll display_announced || fail "Xvfb did not announce a display within ${RW_WAIT_SECONDS}s"
     export DISPLAY=":$RW_DISPLAY_NUMBER"
+    poll server_answers || fail "Xvfb on $DISPLAY did not answer within ${RW_WAIT_SECONDS}s"
 }
 
 # Nothing of the caller's session may reach the program: its own runtime, config and cache
@@ -138,6 +160,33 @@ isolate_environment() {
     if ((RW_SCALE != 1)); then export QT_SCALE_FACTOR=$RW_SCALE; fi
 }
 
+window_shown_or_program_ended() {
+    ! kill -0 "$RW_PROGRAM_PID" 2>/dev/null || [[ -n $(visible_windows) ]]
+}
+
+# Starts the program in the folder and waits for its first window. A program that ended at once
+# because it could not reach the server is started once more: the journey is about the program,
+# not about a busy machine; what it said then goes into the journey's output.
+launch_program() {
+    local folder=$1 program=$2 start
+    # An end at start is looked into here, not taken as the journey's failure by poll.
+    local RW_PROGRAM_STARTING=1
+    for start in first second; do
+        (cd "$folder" && exec "$program") </dev/null >"$RW_DIR/program.log" 2>&1 &
+        RW_PROGRAM_PID=$!
+        poll window_shown_or_program_ended || fail "the program showed no window within ${RW_WAIT_SECONDS}s"
+        kill -0 "$RW_PROGRAM_PID" 2>/dev/null && return 0
+        reap_program
+        if [[ $start == first ]] && grep -q "could not connect to display" "$RW_DIR/program.log"; then
+            echo "note: the program could not reach $DISPLAY (exit status $RW_PROGRAM_STATUS); starting it once more" >&2
+            print_log "the program's output at its first start" "$RW_DIR/program.log"
+            print_log "Xvfb's output so far" "$RW_DIR/xvfb.log"
+            continue
+        fi
+        fail "the program ended at its $start start with exit status $RW_PROGRAM_STATUS"
+    done
+}
+
 # Starts a copy of the program in a folder of its own, so that no file lying beside the built
 # program (such as a question colour file) changes what the journey sees.
 start_program() {
@@ -145,18 +194,14 @@ start_program() {
     [[ -f $program && -x $program ]] || fail "no program to start at '$program'"
     mkdir "$RW_DIR/program"
     cp "$program" "$RW_DIR/program/"
-    local copy
-    copy=$RW_DIR/program/$(basename "$program")
-    (cd "$RW_DIR/program" && exec "$copy") </dev/null >"$RW_DIR/program.log" 2>&1 &
-    RW_PROGRAM_PID=$!
+    launch_program "$RW_DIR/program" "$RW_DIR/program/$(basename "$program")"
 }
 
 # Starts the program where it lies, as an installed program is started from the desktop's menu.
 start_program_in_place() {
     local program=${1:-}
     [[ -f $program && -x $program ]] || fail "no program to start at '$program'"
-    (cd "$RW_DIR" && exec "$program") </dev/null >"$RW_DIR/program.log" 2>&1 &
-    RW_PROGRAM_PID=$!
+    launch_program "$RW_DIR" "$program"
 }
 
 # Prints "left top width height" of the window's client area on the screen.

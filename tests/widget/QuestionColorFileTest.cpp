@@ -91,8 +91,8 @@ TEST_F(QuestionColorFile, WriteIntoAMissingFolderFailsNamingTheFileAndTheReason)
 namespace {
 constexpr char kBuiltIn[] = "1669370l 16082070l 13171737l 8421504l 1372410l 8388736l 16711935l 8388608l";
 
-// The probe program copied alone into a folder of its own, as a teacher copies the program or a
-// package installs it, with configuration folders of its own. Where the tests run as the
+// The probe program copied alone into a folder of its own, as a teacher copies the program onto a
+// stick or into a shared folder, with configuration folders of its own. Where the tests run as the
 // superuser, who may write anywhere, the probe runs as an ordinary user, so that a folder's
 // permissions mean what they mean for a pupil.
 class ProgramFolder : public ::testing::Test {
@@ -162,8 +162,8 @@ protected:
         environment.insert("XDG_CONFIG_DIRS", systemConfig());
         environment.insert("HOME", userConfig());
         probe.setProcessEnvironment(environment);
-        probe.setChildProcessModifier(becomeOrdinaryUser);
-        probe.start(program(), arguments);
+        if (asOrdinaryUser) probe.setChildProcessModifier(becomeOrdinaryUser);
+        probe.start(programToRun.isEmpty() ? program() : programToRun, arguments);
         if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
             return {"probe failed: " + probe.readAllStandardError(), {}};
         const QList<QByteArray> lines = probe.readAllStandardOutput().trimmed().split('\n');
@@ -174,6 +174,8 @@ protected:
         QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
     QTemporaryDir folder;
     QTemporaryDir configs;
+    QString programToRun;  // the copy in folder when empty
+    bool asOrdinaryUser = true;
 };
 }  // namespace
 
@@ -201,10 +203,11 @@ TEST_F(ProgramFolder, SavingWorksWhereOnlyTheFileIsWritable)
     EXPECT_EQ(read(userFile()), "(missing)");
 }
 
-// An installed program's folder is not the pupils' to write: "ＯＫ" writes the first of the places
-// beside it, in the user's configuration and in the system's that can be written, and the colours
-// come from that file once it exists, else from the first of those places that has one.
-TEST_F(ProgramFolder, InstalledProgramLooksInTheUserAndThenTheSystemConfiguration)
+// A copy in a folder the pupils may not write (a shared folder, a locked stick): "ＯＫ" writes the
+// first of the places beside it, in the user's configuration and in the system's that can be
+// written, and the colours come from that file once it exists, else from the first of those
+// places that has one.
+TEST_F(ProgramFolder, ReadOnlyCopyLooksInTheUserAndThenTheSystemConfiguration)
 {
     setProgramFolderWritable(false);
     EXPECT_EQ(run().colours, kBuiltIn);
@@ -229,7 +232,7 @@ TEST_F(ProgramFolder, InstalledProgramLooksInTheUserAndThenTheSystemConfiguratio
     EXPECT_EQ(run().colours, "9l 9l 9l 9l 9l 9l 9l 9l") << "the colours saved are the ones read at the next start";
 }
 
-TEST_F(ProgramFolder, InstalledProgramMakesTheUsersFolderOnItsFirstSave)
+TEST_F(ProgramFolder, ReadOnlyCopyMakesTheUsersFolderOnItsFirstSave)
 {
     setProgramFolderWritable(false);
     write(systemFile(), "3l");
@@ -237,4 +240,59 @@ TEST_F(ProgramFolder, InstalledProgramMakesTheUsersFolderOnItsFirstSave)
     EXPECT_EQ(run({"save", "5l 5l 5l 5l 5l 5l 5l 5l"}).savedTo, userFile());
     EXPECT_EQ(read(userFile()), "5l 5l 5l 5l 5l 5l 5l 5l");
     EXPECT_EQ(run().colours, "5l 5l 5l 5l 5l 5l 5l 5l") << "the teacher's own colours come before the system's";
+}
+
+namespace {
+// The probe built as if installed into the folder it lies in, beside a Mondai.col of its own that
+// the build puts there. It runs as whoever runs the tests: as the superuser, as on a technician's
+// try with sudo, its folder is writable.
+class InstalledProgram : public ProgramFolder {
+protected:
+    InstalledProgram()
+    {
+        programToRun = QStringLiteral(QUESTION_COLORS_INSTALLED_PROBE);
+        asOrdinaryUser = false;
+    }
+
+    QString besideInstalled() const { return QFileInfo(programToRun).dir().filePath("Mondai.col"); }
+    QStringList installedFolderFiles() const
+    {
+        return QFileInfo(programToRun).dir().entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    // A run that broke the rule may not break the next: the file is put back only when it was
+    // changed, since the test may run twice at once (alone and in the whole binary).
+    void TearDown() override
+    {
+        if (read(besideInstalled()) != kBeside) {
+            QFile file(besideInstalled());
+            if (file.open(QIODevice::WriteOnly)) file.write(kBeside);
+        }
+        ProgramFolder::TearDown();
+    }
+
+    static constexpr char kBeside[] = "1l 1l 1l 1l 1l 1l 1l 1l";
+};
+}  // namespace
+
+TEST_F(InstalledProgram, ReadsAndWritesOnlyTheConfigurationEvenWhereItsFolderIsWritable)
+{
+    const QStringList folderFiles{"Mondai.col", QFileInfo(programToRun).fileName()};
+    ASSERT_EQ(installedFolderFiles(), folderFiles);
+    ASSERT_EQ(read(besideInstalled()), kBeside);
+    ASSERT_TRUE(QFileInfo(QFileInfo(programToRun).absolutePath()).isWritable());
+
+    EXPECT_EQ(run().colours, kBuiltIn) << "the file beside the installed program is not read";
+    EXPECT_EQ(run().savedTo, userFile());
+
+    write(systemFile(), "3l");
+    EXPECT_EQ(run().colours.left(3), "3l ") << "the technician's colours reach the superuser too";
+
+    const Run saved = run({"save", "9l 9l 9l 9l 9l 9l 9l 9l"});
+    EXPECT_EQ(saved.savedTo, userFile());
+    EXPECT_EQ(read(userFile()), "9l 9l 9l 9l 9l 9l 9l 9l");
+    EXPECT_EQ(run().colours, "9l 9l 9l 9l 9l 9l 9l 9l");
+    EXPECT_EQ(read(systemFile()), "3l");
+    EXPECT_EQ(read(besideInstalled()), kBeside);
+    EXPECT_EQ(installedFolderFiles(), folderFiles) << "nothing is written beside the installed program";
 }

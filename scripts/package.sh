@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Makes the Debian package for a school's PCs: a build of the program alone, configured to install
+# into /usr and compiled with the distribution's hardening flags (dpkg-buildflags: stack protector,
+# fortified functions, read-only relocations bound at start), then cpack. What the build says goes
+# to stderr; the package's path is the one line on stdout.
+#   bash scripts/package.sh [build folder]    (build-package beside the sources by default)
+# PIXEN_PACKAGE_RELEASE sets the Debian revision (1+gitYYYYMMDD.N from git otherwise).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(realpath -m "${1:-$root/build-package}")
+
+# From the sources' folder, so that the paths compiled in are relative to it.
+cd "$root"
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+flags() { dpkg-buildflags --get "$1"; }
+{
+    cmake -S "$root" -B "$build" -G Ninja \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_INSTALL_PREFIX=/usr \
+        -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" \
+        -DPIXEN_PACKAGE_RELEASE="${PIXEN_PACKAGE_RELEASE:-}" \
+        -DPIXEN_BUILD_TESTS=OFF -DPIXEN_BUILD_BENCHMARKS=OFF
+    cmake --build "$build" -j2
+    rm -f "$build"/pixen_*.deb
+    (cd "$build" && cpack -G DEB)
+} >&2
+find "$build" -maxdepth 1 -name 'pixen_*.deb'
