@@ -229,7 +229,8 @@ TEST_F(GazouWindow, DragDoesNothingOutsideEnlargeMode)
     }
     click(ui().radio("KakudaiRB"));
     drag({10, 10}, {{60, 10}}, {60, 10});
-    EXPECT_EQ(ui().image("Image2")->canvas().pixel(404, 404), picture.pixel(59, 59)) << "enlarging again once back in its mode";
+    EXPECT_EQ(ui().image("Image2")->canvas().pixel(404, 404), picture.pixel(59, 59))
+        << "enlarging again once back in its mode";
 }
 
 // The mosaic reads the visible square at the scroll positions; the strip no cell covers keeps
@@ -378,7 +379,8 @@ TEST_F(GazouWindow, ReturnFromAQuestionRestoresTheScrollPositionExactly)
             << "the snapshotted square starts at the top left of the view";
         const Bitmap before = ui().image("Image2")->canvas();
         QTest::mouseClick(ui().upDown("UpDown1")->upButton(), Qt::LeftButton);
-        expectImage2(mosaicOver(before, picture, h, v, ui().upDown("UpDown1")->position()), "the mosaic of the square shown");
+        expectImage2(mosaicOver(before, picture, h, v, ui().upDown("UpDown1")->position()),
+                     "the mosaic of the square shown");
     }
 }
 
@@ -398,7 +400,8 @@ TEST_F(GazouWindow, AnotherModeDuringAQuestionLeavesThePictureHidden)
     click(ui().radio("MozaikuRB"));
     click(ui().button("ShutudaiB"));
     EXPECT_EQ(ui().button("ShutudaiB")->text(), "戻る");
-    EXPECT_EQ(ui().image("Image3")->canvas().pixel(0, 0), picture.pixel(0, 0)) << "the hidden picture reads from (0, 0)";
+    EXPECT_EQ(ui().image("Image3")->canvas().pixel(0, 0), picture.pixel(0, 0))
+        << "the hidden picture reads from (0, 0)";
     click(ui().button("ShutudaiB"));
     EXPECT_TRUE(ui().image("Image1")->isVisible());
     EXPECT_EQ(ui().scrollBox("ScrollBox1")->horizontalPosition(), 0);
@@ -472,7 +475,8 @@ TEST_F(GazouWindow, TintFromTheThreeBoxesWithAnUnknownTextCountingAsZero)
 
     open(patterned(100, 100));
     click(ui().button("IroaiB"));
-    EXPECT_EQ(ui().image("Image2")->canvas().pixel(200, 200), rgbColor(255, 255, 179)) << "the tint of white beyond the picture";
+    EXPECT_EQ(ui().image("Image2")->canvas().pixel(200, 200), rgbColor(255, 255, 179))
+        << "the tint of white beyond the picture";
 }
 
 TEST_F(GazouWindow, LevelsAndTintRunOnlyInTheirOwnModes)
@@ -503,7 +507,8 @@ protected:
     {
         const QEvent::Type type = event->type();
         if (type == QEvent::Show || type == QEvent::Paint || type == QEvent::Hide)
-            seen.emplace_back(type, ui().image("Image2")->hasPicture() && ui().image("Image2")->canvas().pixel(0, 0) == result_);
+            seen.emplace_back(
+                type, ui().image("Image2")->hasPicture() && ui().image("Image2")->canvas().pixel(0, 0) == result_);
         return false;
     }
 
@@ -517,8 +522,17 @@ TEST_F(GazouWindow, WaitWindowIsOnScreenWhileLevelsAndTintWork)
 {
     open(Bitmap(50, 50, rgbColor(200, 100, 50)));
     const std::pair<const char*, std::function<void()>> runs[] = {
-        {"levels \"2\"", [] { click(ui().radio("KaichouRB")); clickListItem(0); }},
-        {"tint -10", [] { click(ui().radio("IroaiRB")); type(ui().combo("RCB")->lineEdit(), "-10"); click(ui().button("IroaiB")); }},
+        {"levels \"2\"",
+         [] {
+             click(ui().radio("KaichouRB"));
+             clickListItem(0);
+         }},
+        {"tint -10",
+         [] {
+             click(ui().radio("IroaiRB"));
+             type(ui().combo("RCB")->lineEdit(), "-10");
+             click(ui().button("IroaiB"));
+         }},
     };
     const ColorValue results[] = {rgbColor(128, 0, 0), rgbColor(0, 100, 50)};
     for (int i = 0; i < 2; ++i) {

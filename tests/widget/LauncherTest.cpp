@@ -90,8 +90,9 @@ TEST_F(Launcher, KeysOtherThanReturnOpenNothing)
 TEST_F(Launcher, ButtonsOpenTheirWindows)
 {
     const std::vector<std::pair<QPushButton*, QString>> buttons = {
-        {ui().button("Button2"), "HelpForm"}, {ui().button("Button3"), "ColorBunkaiForm"}, {ui().button("Button4"), "GradForm"},
-        {ui().button("Button5"), "ColorForm"}, {ui().button("Button6"), "MojiForm"},       {ui().button("Button7"), "GazouForm"},
+        {ui().button("Button2"), "HelpForm"}, {ui().button("Button3"), "ColorBunkaiForm"},
+        {ui().button("Button4"), "GradForm"}, {ui().button("Button5"), "ColorForm"},
+        {ui().button("Button6"), "MojiForm"}, {ui().button("Button7"), "GazouForm"},
         {ui().button("Button8"), "IconForm"},
     };
     for (const auto& [button, window] : buttons) {

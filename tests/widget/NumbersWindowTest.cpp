@@ -44,7 +44,8 @@ QStringList stateOf(PixenForm* window)
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             line += " caption=" + button->text() + (button->isChecked() ? " checked" : "");
         if (auto* upDown = qobject_cast<UpDown*>(control)) line += " position=" + QString::number(upDown->position());
-        if (auto* slider = qobject_cast<QAbstractSlider*>(control)) line += " value=" + QString::number(slider->value());
+        if (auto* slider = qobject_cast<QAbstractSlider*>(control))
+            line += " value=" + QString::number(slider->value());
         if (auto* list = qobject_cast<ListBox*>(control)) line += " row=" + QString::number(list->chosenRow());
         if (auto* area = qobject_cast<ImageArea*>(control)) {
             const Bitmap* picture = area->picture();

@@ -46,8 +46,9 @@ protected:
 
     static ImageArea* swatch(int entry)
     {
-        const std::array swatches{ui().image("Image1"), ui().image("Image2"), ui().image("Image3"), ui().image("Image4"),
-                                  ui().image("Image5"), ui().image("Image6"), ui().image("Image7"), ui().image("Image8")};
+        const std::array swatches{ui().image("Image1"), ui().image("Image2"), ui().image("Image3"),
+                                  ui().image("Image4"), ui().image("Image5"), ui().image("Image6"),
+                                  ui().image("Image7"), ui().image("Image8")};
         return swatches.at(entry - 1);
     }
     static ColorValue swatchColour(int entry) { return swatch(entry)->canvas().pixel(10, 10); }
@@ -62,7 +63,9 @@ protected:
         return columns;
     }
 
-    static QStringList amounts() { return {ui().edit("Edit1")->text(), ui().edit("Edit2")->text(), ui().edit("Edit3")->text()}; }
+    static QStringList amounts() {
+        return {ui().edit("Edit1")->text(), ui().edit("Edit2")->text(), ui().edit("Edit3")->text()};
+    }
     static int selectedEntry()
     {
         return ui().list("ListBox1")->chosenRow() + 1;
@@ -98,18 +101,21 @@ const QByteArray kBuiltInFile = "1669370l 16082070l 13171737l 8421504l 1372410l 
 TEST_F(SettingsWindow, SwatchesComeFromTheSetWhenCreatedAndTheFirstShowingDrawsBarsAndPreview)
 {
     for (int entry = 1; entry <= 8; ++entry) EXPECT_EQ(swatchColour(entry), builtIn(entry)) << entry;
-    for (ImageArea* area : {ui().image("Image9"), ui().image("Image10"), ui().image("Image11"), ui().image("Image12")}) EXPECT_FALSE(area->hasPicture());
+    for (ImageArea* area : {ui().image("Image9"), ui().image("Image10"), ui().image("Image11"), ui().image("Image12")})
+        EXPECT_FALSE(area->hasPicture());
 
     questionColors.setEntry(2, 0);
     showWindow();
     EXPECT_EQ(swatchColour(2), builtIn(2)) << "the set is painted only when the window is created";
-    for (ImageArea* bar : {ui().image("Image9"), ui().image("Image10"), ui().image("Image11")}) EXPECT_EQ(colouredColumns(bar), 0);
+    for (ImageArea* bar : {ui().image("Image9"), ui().image("Image10"), ui().image("Image11")})
+        EXPECT_EQ(colouredColumns(bar), 0);
     EXPECT_EQ(preview(), kBlack);
     EXPECT_EQ(amounts(), (QStringList{"0", "0", "0"}));
     EXPECT_EQ(selectedEntry(), 0);
 
     click(ui().button("Button2"));
-    for (int entry = 1; entry <= 8; ++entry) EXPECT_EQ(swatchColour(entry), builtIn(entry)) << "決定 with nothing selected";
+    for (int entry = 1; entry <= 8; ++entry)
+        EXPECT_EQ(swatchColour(entry), builtIn(entry)) << "決定 with nothing selected";
 }
 
 // Without the preview drawn at the first showing, "決定" would copy its blank white into a
@@ -200,7 +206,8 @@ TEST_F(SettingsWindow, BarClicksAndTypedAmountsRedrawTheirBarAndThePreview)
     EXPECT_EQ(ui().edit("Edit1")->text(), "0");
     EXPECT_EQ(colouredColumns(ui().image("Image9")), 0);
     EXPECT_EQ(preview(), rgbColor(0, 255, 1));
-    for (int entry = 1; entry <= 8; ++entry) EXPECT_EQ(swatchColour(entry), builtIn(entry)) << "mixing recolours no swatch";
+    for (int entry = 1; entry <= 8; ++entry)
+        EXPECT_EQ(swatchColour(entry), builtIn(entry)) << "mixing recolours no swatch";
 }
 
 TEST_F(SettingsWindow, ListSelectionShowsTheAmountsAndDecideCopiesThePreviewIntoTheSwatchOnly)
@@ -283,7 +290,8 @@ TEST_F(SettingsWindow, QuizAsksTheColourStoredByOkAtItsNextQuestion)
     script.thenChooseColor(rgbColor(40, 50, 60));
     click(ui().image("Image1"));
     click(ui().button("Button1"));
-    EXPECT_EQ(FormControls(ColorForm).image("Image1")->canvas().pixel(10, 10), builtIn(1)) << "the question already asked stays";
+    EXPECT_EQ(FormControls(ColorForm).image("Image1")->canvas().pixel(10, 10), builtIn(1))
+        << "the question already asked stays";
 
     click(FormControls(ColorForm).button("Button3"));
     EXPECT_EQ(FormControls(ColorForm).image("Image1")->canvas().pixel(10, 10), rgbColor(40, 50, 60));

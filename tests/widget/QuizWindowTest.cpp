@@ -32,8 +32,9 @@ protected:
     static void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void askQuestion(int number)
     {
-        const std::array buttons{ui().button("Button3"), ui().button("Button4"), ui().button("Button5"), ui().button("Button6"),
-                                 ui().button("Button7"), ui().button("Button8"), ui().button("Button9"), ui().button("Button10")};
+        const std::array buttons{ui().button("Button3"), ui().button("Button4"), ui().button("Button5"),
+                                 ui().button("Button6"), ui().button("Button7"), ui().button("Button8"),
+                                 ui().button("Button9"), ui().button("Button10")};
         click(buttons.at(number - 1));
     }
     static void answer() { click(ui().button("Button2")); }
@@ -78,8 +79,10 @@ TEST_F(QuizWindow, CreationPaintsThePrimariesAndTheFirstShowingThePupilsSideOnly
     EXPECT_EQ(colour(ui().image("Image2")), 0x0000FFu);
     EXPECT_EQ(colour(ui().image("Image3")), 0x00FF00u);
     EXPECT_EQ(colour(ui().image("Image4")), 0xFF0000u);
-    for (ImageArea* area : {ui().image("Image6"), ui().image("Image7"), ui().image("Image8")}) EXPECT_EQ(colour(area), kWhite);
-    for (ImageArea* area : {ui().image("Image5"), ui().image("Image9"), ui().image("Image10"), ui().image("Image11"), ui().image("Image12"), ui().image("Image13"), ui().image("Image14")})
+    for (ImageArea* area : {ui().image("Image6"), ui().image("Image7"), ui().image("Image8")})
+        EXPECT_EQ(colour(area), kWhite);
+    for (ImageArea* area : {ui().image("Image5"), ui().image("Image9"), ui().image("Image10"), ui().image("Image11"),
+                            ui().image("Image12"), ui().image("Image13"), ui().image("Image14")})
         EXPECT_FALSE(area->hasPicture()) << area->objectName().toStdString();
 
     showWindow();
@@ -91,7 +94,8 @@ TEST_F(QuizWindow, CreationPaintsThePrimariesAndTheFirstShowingThePupilsSideOnly
         EXPECT_FALSE(area->hasPicture()) << "the correct bars show the window until the first question or answer";
     EXPECT_EQ(amounts(), kUntouched);
     EXPECT_EQ(correctAmounts(), (QStringList{"", "", ""}));
-    for (QLineEdit* box : {ui().edit("Edit7"), ui().edit("Edit14"), ui().edit("Edit15"), ui().edit("Edit16")}) EXPECT_EQ(box->text(), "");
+    for (QLineEdit* box : {ui().edit("Edit7"), ui().edit("Edit14"), ui().edit("Edit15"), ui().edit("Edit16")})
+        EXPECT_EQ(box->text(), "");
 }
 
 TEST_F(QuizWindow, QuestionRoundMixedWithArrowsAndBarsScoresThirteen)
@@ -150,12 +154,14 @@ TEST_F(QuizWindow, ScoresByDistanceGoIntoTheBoxOfEachQuestionAndTheTotal)
         {rgbColor(61, 254, 255), "0"},    // just above 194
         {rgbColor(0, 0, 0), "-14"},       // black against white
     };
-    for (int number = 1; number <= 8; ++number) questionColors.setEntry(number, static_cast<std::int32_t>(rows[number - 1].color));
+    for (int number = 1; number <= 8; ++number)
+        questionColors.setEntry(number, static_cast<std::int32_t>(rows[number - 1].color));
     showWindow();
     const std::array boxes{ui().edit("Edit7"), ui().edit("Edit8"), ui().edit("Edit9"), ui().edit("Edit10"),
                            ui().edit("Edit11"), ui().edit("Edit12"), ui().edit("Edit13"), ui().edit("Edit14")};
-    const std::array buttons{ui().button("Button3"), ui().button("Button4"), ui().button("Button5"), ui().button("Button6"),
-                             ui().button("Button7"), ui().button("Button8"), ui().button("Button9"), ui().button("Button10")};
+    const std::array buttons{ui().button("Button3"), ui().button("Button4"), ui().button("Button5"),
+                             ui().button("Button6"), ui().button("Button7"), ui().button("Button8"),
+                             ui().button("Button9"), ui().button("Button10")};
     for (int number = 1; number <= 8; ++number) {
         askQuestion(number);
         answer();
@@ -192,7 +198,8 @@ TEST_F(QuizWindow, AnswerBeforeAnyQuestionShowsTheWhitePictureAndScoresNothing)
     EXPECT_EQ(correctAmounts(), kUntouched);
     EXPECT_EQ(colour(ui().image("Image6")), 0x0000FFu);
     EXPECT_EQ(barTop(ui().image("Image13")), 0);
-    for (QLineEdit* box : {ui().edit("Edit7"), ui().edit("Edit8"), ui().edit("Edit15"), ui().edit("Edit16")}) EXPECT_EQ(box->text(), "");
+    for (QLineEdit* box : {ui().edit("Edit7"), ui().edit("Edit8"), ui().edit("Edit15"), ui().edit("Edit16")})
+        EXPECT_EQ(box->text(), "");
     for (QPushButton* button : {ui().button("Button3"), ui().button("Button10")}) EXPECT_TRUE(button->isEnabled());
 }
 
@@ -202,8 +209,10 @@ TEST_F(QuizWindow, AnotherQuestionDropsThePendingOneAndClearsTheCorrectSide)
     answer();
     askQuestion(2);
     EXPECT_EQ(correctAmounts(), (QStringList{"", "", ""}));
-    for (ImageArea* area : {ui().image("Image6"), ui().image("Image7"), ui().image("Image8")}) EXPECT_EQ(colour(area), kWhite);
-    for (ImageArea* area : {ui().image("Image12"), ui().image("Image13"), ui().image("Image14")}) EXPECT_EQ(barTop(area), kQuizBarHeight);
+    for (ImageArea* area : {ui().image("Image6"), ui().image("Image7"), ui().image("Image8")})
+        EXPECT_EQ(colour(area), kWhite);
+    for (ImageArea* area : {ui().image("Image12"), ui().image("Image13"), ui().image("Image14")})
+        EXPECT_EQ(barTop(area), kQuizBarHeight);
 
     pressBar(ui().image("Image9"), 40);
     askQuestion(2);
