@@ -5,55 +5,6 @@
 
 #include <iconv.h>
 
-std::vector<char32_t> codePoints(std::string_view utf8)
-{
-    std::vector<char32_t> points;
-    std::size_t at = 0;
-    while (at < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        if (lead < 0x80) {
-            points.push_back(lead);
-            ++at;
-            continue;
-        }
-        // The lead byte gives the length and the range its first continuation byte may take:
-        // narrower after E0, ED, F0 and F4, which rules out overlong forms, surrogates and values
-        // beyond U+10FFFF.
-        int length = 0;
-        char32_t value = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            value = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            value = lead & 0x0F;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            value = lead & 0x07;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            points.push_back(kReplacementCharacter);
-            ++at;
-            continue;
-        }
-        int taken = 1;
-        for (++at; taken < length && at < utf8.size(); ++taken, ++at) {
-            const auto next = static_cast<unsigned char>(utf8[at]);
-            if (next < low || next > high) break;
-            value = (value << 6) | (next & 0x3F);
-            low = 0x80;
-            high = 0xBF;
-        }
-        points.push_back(taken == length ? value : kReplacementCharacter);
-    }
-    return points;
-}
-
 std::string codePointName(char32_t codePoint)
 {
     int digits = 4;

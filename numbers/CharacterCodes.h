@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Utf8Text.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,13 +9,6 @@
 
 // The codes of the characters a pupil types: Unicode code points, their UTF-8 bytes, and their
 // Shift_JIS bytes and JIS 区点 as the C library's iconv converts them.
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-// The code points of a UTF-8 text. Each ill-formed part (a stray continuation byte, a sequence
-// cut short, an overlong form, a surrogate, a value above U+10FFFF) reads as one U+FFFD for each
-// of its longest beginnings that could have been valid, as text editors read it.
-std::vector<char32_t> codePoints(std::string_view utf8);
 
 // "U+" and at least four upper-case hexadecimal digits: "U+3042", "U+20BB7".
 std::string codePointName(char32_t codePoint);

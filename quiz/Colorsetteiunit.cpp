@@ -59,14 +59,7 @@ TColorSetteiForm::TColorSetteiForm(QWidget* parent) : PixenForm(parent), ui(std:
 
 TColorSetteiForm::~TColorSetteiForm() = default;
 
-PrimaryControlSet TColorSetteiForm::primaryControls() const
-{
-    return {{
-        {ui->Edit1, ui->UpDown1, ui->Image9},
-        {ui->Edit2, ui->UpDown2, ui->Image10},
-        {ui->Edit3, ui->UpDown3, ui->Image11},
-    }};
-}
+PrimaryControlSet TColorSetteiForm::primaryControls() const { return primaryControlsOf(*ui); }
 
 PrimaryControls TColorSetteiForm::primaryControls(int primary) const
 {

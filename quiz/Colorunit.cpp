@@ -66,14 +66,7 @@ TColorForm::TColorForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique
 
 TColorForm::~TColorForm() = default;
 
-PrimaryControlSet TColorForm::primaryControls() const
-{
-    return {{
-        {ui->Edit1, ui->UpDown1, ui->Image9},
-        {ui->Edit2, ui->UpDown2, ui->Image10},
-        {ui->Edit3, ui->UpDown3, ui->Image11},
-    }};
-}
+PrimaryControlSet TColorForm::primaryControls() const { return primaryControlsOf(*ui); }
 
 PrimaryControls TColorForm::primaryControls(int primary) const
 {

@@ -18,5 +18,17 @@ struct PrimaryControls {
 // Red, green and blue, in that order.
 using PrimaryControlSet = std::array<PrimaryControls, 3>;
 
+// Both quiz windows' forms name these controls alike: the boxes Edit1 … Edit3, their up-downs
+// UpDown1 … UpDown3 and the bars Image9 … Image11.
+template <typename Form>
+PrimaryControlSet primaryControlsOf(const Form& form)
+{
+    return {{
+        {form.Edit1, form.UpDown1, form.Image9},
+        {form.Edit2, form.UpDown2, form.Image10},
+        {form.Edit3, form.UpDown3, form.Image11},
+    }};
+}
+
 // The colour mixed from the three up-downs' positions, R + 256·G + 65536·B.
 ColorValue mixedColor(const PrimaryControlSet& primaries);
