@@ -150,7 +150,9 @@ void NumbersWindow::toggleFor(PixenForm* window)
 // Its own frame is taken to be as thick as its window's, which the window system has drawn already.
 void NumbersWindow::placeBeside(const QWidget* window)
 {
-    const auto asRect = [](const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; };
+    const auto asRect = [](const QRect& r) {
+        return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    };
     const QSize outer = size() + window->frameGeometry().size() - window->size();
     const WindowPlace place = numbersWindowPlace(asRect(window->frameGeometry()), outer.width(), outer.height(),
                                                  asRect(window->screen()->availableGeometry()));
