@@ -7,6 +7,7 @@
 #include "numbers/TextColumns.h"
 #include "picture/GreyLevels.h"
 #include "picture/Mosaic.h"
+#include "picture/PictureWindowState.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,12 +19,12 @@ constexpr int kFullColourBits = 24;
 std::string modeName(int mode)
 {
     switch (mode) {
-    case 0: return "拡大";
-    case 1: return "拡大（ドラッグ中）";
-    case 2: return "色合い";
-    case 3: return "階調";
-    case 10: return "解像度";
-    case 11: return "解像度（出題中）";
+    case ModeEnlarge: return "拡大";
+    case ModeDragging: return "拡大（ドラッグ中）";
+    case ModeTint: return "色合い";
+    case ModeLevels: return "階調";
+    case ModeMosaic: return "解像度";
+    case ModeQuestion: return "解像度（出題中）";
     default: return "？";
     }
 }
@@ -119,9 +120,9 @@ std::string pictureReport(const PictureNumbers& numbers)
 
     report.sectionBreak();
     report.line("モード  " + modeName(numbers.mode));
-    if (numbers.mode == 10 || numbers.mode == 11) reportMosaic(report, numbers.mosaicCellsAsked);
-    if (numbers.mode == 3) reportLevels(report, numbers.levelsItem);
-    if (numbers.mode == 2) reportTint(report, numbers.tint);
+    if (numbers.mode == ModeMosaic || numbers.mode == ModeQuestion) reportMosaic(report, numbers.mosaicCellsAsked);
+    if (numbers.mode == ModeLevels) reportLevels(report, numbers.levelsItem);
+    if (numbers.mode == ModeTint) reportTint(report, numbers.tint);
 
     report.sectionBreak();
     if (const auto& click = numbers.lastClick) {

@@ -20,7 +20,7 @@ struct ResultClick {
 
 struct PictureNumbers {
     std::optional<PictureSize> pictureSize;  // the loaded picture's; none before the first load
-    int mode = 0;               // pictureMode: 0 enlarge, 1 dragging, 2 tint, 3 levels, 10 mosaic, 11 question
+    int mode = 0;               // pictureMode: ModeEnlarge … ModeQuestion (picture/PictureWindowState.h)
     int mosaicCellsAsked = 10;  // the mosaic's N, the spinner's position
     int levelsItem = -1;        // the levels item chosen, 0 … 7 for "2" … "256"; -1 while none is
     TintItems tint;             // the tint items of the result shown (picture/Tint.h)
