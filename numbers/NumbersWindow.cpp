@@ -88,7 +88,7 @@ QFont numbersFont()
 
 // A Wayland compositor gives the keyboard to every window it shows, whatever the window asks. A
 // tooltip-type window is instead a popup of the window it belongs to there, which never takes the
-// keyboard and moves with that window; it has no frame, and dialogs cannot stand on it.
+// keyboard and moves with that window; it has no frame, and neither dialogs nor menus can stand on it.
 bool compositorFocusesEveryWindow()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -118,6 +118,8 @@ NumbersWindow::NumbersWindow()
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setFont(numbersFont());
     text_->setAccessibleName(windowTitle().trimmed());
+    // A menu cannot open on a popup there: the compositor would end the program's connection.
+    if (compositorFocusesEveryWindow()) text_->setContextMenuPolicy(Qt::NoContextMenu);
     auto* copy = new QPushButton(QStringLiteral("コピー"), this);
     copy->setObjectName(QStringLiteral("CopyButton"));
     copy->setGeometry(kCopyButtonPlace);

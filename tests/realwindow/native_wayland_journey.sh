@@ -13,8 +13,9 @@ keyboard_entries() {
     grep -c '\] wl_keyboard@[0-9]*\.enter(' "$RW_DIR/program.log" || true
 }
 shown_surfaces() {
-    awk '/ -> wl_pointer@[0-9]+\.set_cursor\(/ { match($0, /wl_surface@[0-9]+/); cursor[substr($0, RSTART, RLENGTH)] }
-         /\] wl_surface@[0-9]+\.enter\(/ { match($0, /wl_surface@[0-9]+/); if (!(substr($0, RSTART, RLENGTH) in cursor)) n++ }
+    awk 'match($0, /wl_surface@[0-9]+/) { surface = substr($0, RSTART, RLENGTH) }
+         / -> wl_pointer@[0-9]+\.set_cursor\(/ { cursor[surface] }
+         /\] wl_surface@[0-9]+\.enter\(/ && !(surface in cursor) { n++ }
          END { print n + 0 }' "$RW_DIR/program.log"
 }
 more_than() {
