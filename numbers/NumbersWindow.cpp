@@ -85,12 +85,25 @@ QFont numbersFont()
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
+
+// A Wayland compositor gives the keyboard to every window it shows, whatever the window asks. A
+// tooltip-type window is instead a popup of the window it belongs to there, which never takes the
+// keyboard and moves with that window; it has no frame, and neither dialogs nor menus can stand on it.
+bool compositorFocusesEveryWindow()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+Qt::WindowFlags windowKind()
+{
+    return (compositorFocusesEveryWindow() ? Qt::ToolTip : Qt::Tool) | Qt::WindowDoesNotAcceptFocus;
+}
 }  // namespace
 
 // It never takes the keyboard, so the pupil goes on typing in the exercise; its text is still
 // selected with the mouse, and its buttons clicked.
 NumbersWindow::NumbersWindow()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus), text_(new QPlainTextEdit(this))
+    : QWidget(nullptr, windowKind()), text_(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("NumbersWindow"));
     setWindowTitle(QStringLiteral("　数値で見る"));
@@ -105,6 +118,8 @@ NumbersWindow::NumbersWindow()
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setFont(numbersFont());
     text_->setAccessibleName(windowTitle().trimmed());
+    // A menu cannot open on a popup there: the compositor would end the program's connection.
+    if (compositorFocusesEveryWindow()) text_->setContextMenuPolicy(Qt::NoContextMenu);
     auto* copy = new QPushButton(QStringLiteral("コピー"), this);
     copy->setObjectName(QStringLiteral("CopyButton"));
     copy->setGeometry(kCopyButtonPlace);
@@ -139,6 +154,7 @@ void NumbersWindow::toggleFor(PixenForm* window)
         disconnect(followsOwner_);
         // Its own window: above it, and not held back while it runs modally.
         setParent(window, windowFlags());
+        if (compositorFocusesEveryWindow()) savePictureDialog.setOwner(window);
         owner_ = window;
         followsOwner_ = connect(window, &PixenForm::numbersChanged, this, &NumbersWindow::refreshSoon);
     }

@@ -18,6 +18,8 @@ public:
     void setFilter(const QString& filter) { filter_ = filter; }
     const QString& fileName() const { return fileName_; }
     void setFileName(const QString& fileName) { fileName_ = fileName; }
+    // The window the dialog stands over and holds back while it is open.
+    void setOwner(QWidget* owner) { owner_ = owner; }
 
     // The filter as Qt's dialog takes it: each description unchanged, followed by its patterns.
     QStringList qtNameFilters() const;

@@ -34,6 +34,7 @@ RW_PASSED=0
 RW_PROGRAM_PID=
 RW_PROGRAM_STATUS=
 RW_XVFB_PID=
+RW_WESTON_PID=
 RW_DIR=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX")
 
 fail() {
@@ -86,9 +87,12 @@ finish() {
         fi
         # The folder goes below; what the server and the program said is the cause to keep.
         print_log "Xvfb's output" "$RW_DIR/xvfb.log"
+        print_log "weston's log" "$RW_DIR/weston.log"
+        print_log "the output of weston's clients" "$RW_DIR/weston.out"
         print_log "the program's output" "$RW_DIR/program.log"
     fi
     stop_process "$RW_PROGRAM_PID"
+    stop_process "$RW_WESTON_PID"
     stop_process "$RW_XVFB_PID"
     rm -rf "$RW_DIR"
     printf '%d passed, %d failed\n' "$RW_PASSED" $((status == 0 ? 0 : 1))
@@ -145,6 +149,27 @@ start_display() {
     poll display_announced || fail "Xvfb did not announce a display within ${RW_WAIT_SECONDS}s"
     export DISPLAY=":$RW_DISPLAY_NUMBER"
     poll server_answers || fail "Xvfb on $DISPLAY did not answer within ${RW_WAIT_SECONDS}s"
+}
+
+xwayland_announced() {
+    kill -0 "$RW_WESTON_PID" 2>/dev/null || fail "weston ended at start"
+    RW_XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$RW_DIR/weston.log")
+    [[ -n $RW_XWAYLAND_DISPLAY && -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]]
+}
+
+# Makes the screen a Wayland desktop: weston, its output filling the Xvfb screen, where xdotool's
+# input reaches it, with XWayland for X programs. WAYLAND_DISPLAY names it from now on and
+# RW_XWAYLAND_DISPLAY its X display; DISPLAY stays the Xvfb's. It has no panel and no on-screen
+# keyboard, so nothing of its own covers the program's windows or takes their keys.
+start_compositor() {
+    printf '[shell]\npanel-position=none\n[input-method]\npath=\n' >"$RW_DIR/weston.ini"
+    export WAYLAND_DISPLAY=pixen-wayland
+    : >"$RW_DIR/weston.log"
+    weston --backend=x11-backend.so --xwayland --use-pixman --idle-time=0 --config="$RW_DIR/weston.ini" \
+        --socket="$WAYLAND_DISPLAY" --width=$((1280 * RW_SCALE)) --height=$((1024 * RW_SCALE)) \
+        --log="$RW_DIR/weston.log" </dev/null >"$RW_DIR/weston.out" 2>&1 &
+    RW_WESTON_PID=$!
+    poll xwayland_announced || fail "weston did not offer XWayland within ${RW_WAIT_SECONDS}s"
 }
 
 # Nothing of the caller's session may reach the program: its own runtime, config and cache
