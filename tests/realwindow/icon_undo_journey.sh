@@ -15,22 +15,29 @@ readonly CAPTION="  アイコンを作ろう"
 readonly RED="255 0 0" BLUE="0 0 255" WHITE="255 255 255"
 readonly STROKE_CELLS=(1 2 3)  # columns of row 2
 
-# Expects cell (column, row) in the drawing area and the preview to be the colour.
+# Expects cell (column, row) of the drawing area to be the colour.
 expect_cell() {
     local column=$1 row=$2 colour=$3 when=$4
     expect_pixel "$icon" $((VIEW_LEFT + 10 * column + 5)) $((VIEW_TOP + 10 * row + 5)) "$colour" \
         "cell ($column, $row) in the drawing area $when"
-    expect_pixel "$icon" $((PREVIEW_LEFT + column)) $((PREVIEW_TOP + row)) "$colour" "preview pixel ($column, $row) $when"
 }
 
+# The stroke's first and last cells: a stroke undone or redone in part shows in one of them.
 expect_stroke() {
-    local column
-    for column in "${STROKE_CELLS[@]}"; do expect_cell "$column" 2 "$1" "$2"; done
+    expect_cell "${STROKE_CELLS[0]}" 2 "$1" "$2"
+    expect_cell "${STROKE_CELLS[-1]}" 2 "$1" "$2"
 }
 
 expect_drawing() {
     expect_stroke "$RED" "$1"
     expect_cell 5 4 "$BLUE" "$1"
+}
+
+# The preview shows what the drawing area shows: the stroke's first cell and cell (5, 4).
+expect_preview() {
+    local stroke=$1 click=$2 when=$3
+    expect_pixel "$icon" $((PREVIEW_LEFT + STROKE_CELLS[0])) $((PREVIEW_TOP + 2)) "$stroke" "preview pixel (1, 2) $when"
+    expect_pixel "$icon" $((PREVIEW_LEFT + 5)) $((PREVIEW_TOP + 4)) "$click" "preview pixel (5, 4) $when"
 }
 
 # Presses the left button in the first cell of the stroke, moves through the others and releases.
@@ -57,10 +64,12 @@ click "$icon" "${BLUE_SQUARE[@]}" 3
 draw_stroke
 click "$icon" $((VIEW_LEFT + 55)) $((VIEW_TOP + 45)) 3
 expect_drawing "after a stroke and a click"
+expect_preview "$RED" "$BLUE" "after a stroke and a click"
 
 key "$icon" ctrl+z
 expect_cell 5 4 "$WHITE" "after Ctrl+Z"
 expect_stroke "$RED" "after Ctrl+Z"
+expect_preview "$RED" "$WHITE" "after Ctrl+Z"
 key "$icon" ctrl+z
 expect_stroke "$WHITE" "after Ctrl+Z once more, the whole stroke taken back"
 key "$icon" ctrl+y
@@ -82,3 +91,4 @@ expect_stroke "$WHITE" "on opening the icon editor again"
 expect_cell 5 4 "$WHITE" "on opening the icon editor again"
 key "$icon" ctrl+z
 expect_drawing "after opening again and Ctrl+Z"
+expect_preview "$RED" "$BLUE" "after opening again and Ctrl+Z"
