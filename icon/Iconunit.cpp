@@ -14,6 +14,8 @@
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 
+#include <QShortcut>
+
 TIconForm* IconForm = nullptr;
 
 namespace {
@@ -41,6 +43,12 @@ struct IconunitState {
     // cell painted last.
     std::optional<IconCell> pointerCell;
     std::optional<IconCell> paintedCell;
+    // The steps Ctrl+Z and Ctrl+Y go through. They are kept here with the brushes, not with the
+    // drawing, so the clearing on each opening is one more step and a drawing closed by mistake
+    // comes back with Ctrl+Z.
+    IconHistory history;
+    // The cells as the stroke under way found them; none between strokes.
+    std::optional<IconCells> strokeStart;
 };
 IconunitState unit;
 
@@ -79,15 +87,31 @@ TIconForm::TIconForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<U
     drawing->reportHovering();
     connectHandler(drawing, &ImageArea::hovered, this, [](int x, int y) { unit.pointerCell = iconCellUnder(x, y); });
     connectHandler(drawing, &ImageArea::hoverLeft, this, [] { unit.pointerCell.reset(); });
+    // Keys of the whole window: none of its controls has a Ctrl+Z of its own.
+    auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    connectHandler(undo, &QShortcut::activated, this, &TIconForm::UndoKey);
+    auto* redo = new QShortcut(this);
+    redo->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connectHandler(redo, &QShortcut::activated, this, &TIconForm::RedoKey);
 }
 
 TIconForm::~TIconForm() = default;
 
-void TIconForm::ClearCanvas() { clearIconCanvas(ui->Image1->canvas(), ui->Image3->canvas()); }
+void TIconForm::ClearCanvas()
+{
+    const IconCells before = CurrentCells();
+    clearIconCanvas(ui->Image1->canvas(), ui->Image3->canvas());
+    RecordStep(before);
+}
 
 // Every opening from the launcher starts from an empty grid. Coming back to the window after its
-// own dialogs or from another program does not run this, so the drawing stays then.
-void TIconForm::FormActivate() { ClearCanvas(); }
+// own dialogs or from another program does not run this, so the drawing stays then. A stroke that
+// the closing cut short, its release never seen, is a step of its own before the clearing.
+void TIconForm::FormActivate()
+{
+    EndStroke();
+    ClearCanvas();
+}
 
 void TIconForm::ClearBClick() { ClearCanvas(); }
 
@@ -100,6 +124,7 @@ void TIconForm::PaintCellAt(int x, int y)
 void TIconForm::Image1MouseDown(Qt::MouseButton button, int x, int y)
 {
     if (!isBrushButton(button)) return;
+    if (!unit.strokeStart) unit.strokeStart = CurrentCells();
     unit.dragMode = button == Qt::LeftButton ? 1 : 2;
     PaintCellAt(x, y);
 }
@@ -112,7 +137,18 @@ void TIconForm::Image1MouseMove(int x, int y)
     PaintCellAt(x, y);
 }
 
-void TIconForm::Image1MouseUp(Qt::MouseButton, int, int) { unit.dragMode = 0; }
+void TIconForm::Image1MouseUp(Qt::MouseButton, int, int)
+{
+    unit.dragMode = 0;
+    EndStroke();
+}
+
+void TIconForm::EndStroke()
+{
+    if (!unit.strokeStart) return;
+    RecordStep(*unit.strokeStart);
+    unit.strokeStart.reset();
+}
 
 void TIconForm::SetBrushColor(Qt::MouseButton button, ColorValue color)
 {
@@ -145,10 +181,12 @@ void TIconForm::OpenBClick()
     OpenPictureDialog1.setFilter(QStringLiteral("アイコンファイル (*.ico)|*.ico;"));
     if (!OpenPictureDialog1.execute()) return;
     const Bitmap icon = decodeIconPreview(readIconFile(OpenPictureDialog1.fileName()));
+    const IconCells before = CurrentCells();
     ImageArea* preview = ui->Image3;
     preview->clearPicture();
     preview->canvas().draw(0, 0, icon);
     showIconModel(ui->Image1->canvas(), preview->canvas());
+    RecordStep(before);
 }
 
 // The transparent colour is the lower-left cell's as the button is pressed.
@@ -157,6 +195,26 @@ void TIconForm::HozonBClick()
     const std::vector<std::uint8_t> file = encodeIconFile(ui->Image3->canvas());
     if (!SavePictureDialog1.execute()) return;
     writeIconFile(QString::fromStdString(iconFileName(SavePictureDialog1.fileName().toStdString())), file);
+}
+
+IconCells TIconForm::CurrentCells() { return iconCellsOf(ui->Image3->canvas()); }
+
+void TIconForm::RecordStep(const IconCells& before) { unit.history.record(before, CurrentCells()); }
+
+void TIconForm::ShowCells(const std::optional<IconCells>& cells)
+{
+    if (cells) showIconCells(ui->Image1->canvas(), ui->Image3->canvas(), *cells);
+}
+
+// While a button is held on the drawing area the keys do nothing: the stroke is not a step yet.
+void TIconForm::UndoKey()
+{
+    if (!unit.strokeStart) ShowCells(unit.history.undo());
+}
+
+void TIconForm::RedoKey()
+{
+    if (!unit.strokeStart) ShowCells(unit.history.redo());
 }
 
 // The cell under the pointer, or, once it has left the cells, the one painted last.

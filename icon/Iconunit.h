@@ -1,10 +1,12 @@
 #pragma once
+#include "icon/IconHistory.h"
 #include "platform/ColorDialog.h"
 #include "platform/ColorValue.h"
 #include "platform/FileDialogs.h"
 #include "platform/PixenForm.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TIconForm;
@@ -32,6 +34,8 @@ public:
     void RightCBClick();  // 「右」: the right brush from the colour dialog
     void OpenBClick();    // 「開く」: an icon file into the drawing
     void HozonBClick();   // 「保存」: the drawing saved as a sixteen-colour icon file
+    void UndoKey();       // Ctrl+Z: the drawing as it was before the last step
+    void RedoKey();       // Ctrl+Y or Ctrl+Shift+Z: the step undone last, done again
 
     std::string numbersReport() const override;
 
@@ -43,6 +47,13 @@ private:
     // Sets the brush of the left or the right button and fills its swatch.
     void SetBrushColor(Qt::MouseButton button, ColorValue color);
     void PaintCellAt(int x, int y);
+    // A stroke from the press to the release of a button on the drawing area is one step.
+    void EndStroke();
+    // Each change of the drawing as a whole (a stroke, clearing, opening a file) is one step that
+    // undo takes back; it is recorded from the cells before it and the cells now.
+    IconCells CurrentCells();
+    void RecordStep(const IconCells& before);
+    void ShowCells(const std::optional<IconCells>& cells);
 
     std::unique_ptr<Ui::TIconForm> ui;
 };

@@ -500,3 +500,132 @@ TEST(IconWindowOpening, EachOpeningFromTheLauncherClearsTheDrawingAndNothingElse
     EXPECT_TRUE(script.errors.isEmpty()) << script.errors.join('\n').toStdString();
     EXPECT_EQ(script.unexpected, 0);
 }
+
+namespace {
+// Keys pressed in the icon editor as a pupil presses them: to the control that has the keyboard,
+// in the active window.
+void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    IconForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(IconForm));
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused && IconForm->isAncestorOf(focused) ? focused : IconForm, key, modifiers);
+}
+void undoKey() { pressKey(Qt::Key_Z); }
+void redoKey() { pressKey(Qt::Key_Y); }
+}  // namespace
+
+TEST_F(IconWindow, CtrlZUndoesWholeStrokesAndCtrlYOrCtrlShiftZRedoesThem)
+{
+    const std::vector<ColorValue> empty = drawing();
+    press(Qt::LeftButton, 15, 25);
+    moveTo(25, 25);
+    moveTo(35, 25);
+    release(Qt::LeftButton, 35, 25);
+    const std::vector<ColorValue> firstStroke = drawing();
+    paintCell(Qt::RightButton, 1, 2);
+    paintCell(Qt::RightButton, 5, 4);
+    const std::vector<ColorValue> threeStrokes = drawing();
+    const std::string numbers = IconForm->numbersReport();  // cell (5, 4), painted last
+    save("face");
+
+    undoKey();  // saving was no step
+    EXPECT_EQ(cell(5, 4), kWhite);
+    EXPECT_EQ(cell(1, 2), kBlue);
+    EXPECT_NE(IconForm->numbersReport(), numbers) << "the numbers show cell (5, 4) white again";
+    undoKey();
+    EXPECT_EQ(drawing(), firstStroke);
+    undoKey();
+    EXPECT_EQ(drawing(), empty) << "the three cells of the first stroke go together";
+
+    redoKey();
+    EXPECT_EQ(drawing(), firstStroke);
+    pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    redoKey();
+    EXPECT_EQ(drawing(), threeStrokes);
+    EXPECT_EQ(IconForm->numbersReport(), numbers);
+    EXPECT_EQ(leftSwatch(), kRed);
+    EXPECT_EQ(rightSwatch(), kBlue);
+}
+
+TEST_F(IconWindow, ClearingAndOpeningAreStepsAndAPressThatPaintsNothingIsNone)
+{
+    const std::vector<ColorValue> empty = drawing();
+    paintCell(Qt::LeftButton, 1, 2);
+    paintCell(Qt::LeftButton, 1, 2);
+    paintCell(Qt::LeftButton, 32, 0);
+    press(Qt::MiddleButton, 55, 45);
+    release(Qt::MiddleButton, 55, 45);
+    const std::vector<ColorValue> painted = drawing();
+    save("face");
+
+    clickButton(ui().button("ClearB"));
+    undoKey();
+    EXPECT_EQ(drawing(), painted);
+    undoKey();
+    EXPECT_EQ(drawing(), empty) << "only the first press painted something new";
+
+    open("face.ico");
+    const std::vector<ColorValue> opened = drawing();
+    undoKey();
+    EXPECT_EQ(drawing(), empty);
+    redoKey();
+    EXPECT_EQ(drawing(), opened);
+
+    // A new step after an undo leaves nothing to redo.
+    undoKey();
+    paintCell(Qt::RightButton, 5, 4);
+    const std::vector<ColorValue> newStep = drawing();
+    redoKey();
+    EXPECT_EQ(drawing(), newStep);
+}
+
+TEST_F(IconWindow, KeysDoNothingWhileAButtonIsHeldOnTheDrawing)
+{
+    paintCell(Qt::LeftButton, 1, 2);
+    press(Qt::RightButton, 55, 45);
+    undoKey();
+    EXPECT_EQ(cell(1, 2), kRed);
+    EXPECT_EQ(cell(5, 4), kBlue);
+    moveTo(65, 45);
+    release(Qt::RightButton, 65, 45);
+    undoKey();
+    EXPECT_EQ(cell(1, 2), kRed);
+    EXPECT_EQ(cell(5, 4), kWhite);
+    EXPECT_EQ(cell(6, 4), kWhite);
+}
+
+// Each opening from the launcher clears the drawing as one more step, so Ctrl+Z brings back what
+// was there when the window closed, a stroke that the closing cut short included.
+TEST(IconWindowOpening, ADrawingClosedByMistakeComesBackWithCtrlZ)
+{
+    DialogScript script;
+    std::vector<ColorValue> closed;
+    script.thenRunForReal();
+    QTimer::singleShot(0, IconForm, [&] {
+        choosePalette("ImageRed", Qt::LeftButton);
+        paintCell(Qt::LeftButton, 1, 2);
+        press(Qt::LeftButton, 55, 45);
+        closed = drawing();
+        IconForm->close();
+    });
+    IconForm->execute();
+
+    script.thenRunForReal();
+    QTimer::singleShot(0, IconForm, [&] {
+        EXPECT_TRUE(allCellsAre(kWhite));
+        const std::vector<ColorValue> cleared = drawing();
+        undoKey();
+        EXPECT_EQ(drawing(), closed);
+        undoKey();
+        EXPECT_EQ(cell(1, 2), kRed);
+        EXPECT_EQ(cell(5, 4), kWhite);
+        redoKey();
+        redoKey();
+        EXPECT_EQ(drawing(), cleared);
+        release(Qt::LeftButton, 320, 320);  // the stroke's release, for the tests after this one
+        IconForm->close();
+    });
+    IconForm->execute();
+    EXPECT_EQ(script.unexpected, 0);
+}
