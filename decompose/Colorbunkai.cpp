@@ -5,7 +5,7 @@
 #include "decompose/Colorbunkai.h"
 
 #include "app/OpenPictureFile.h"
-#include "numbers/DecompositionNumbers.h"
+#include "decompose/DecompositionNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 

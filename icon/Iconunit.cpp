@@ -9,8 +9,8 @@
 #include "icon/IconFileName.h"
 #include "icon/IconFileReader.h"
 #include "icon/IconFileWriter.h"
+#include "icon/IconNumbers.h"
 #include "icon/IconPalette.h"
-#include "numbers/IconNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 

@@ -6,9 +6,9 @@
 
 #include "app/OpenPictureFile.h"
 #include "app/WaitWindow.h"
-#include "numbers/PictureNumbers.h"
 #include "picture/GreyLevels.h"
 #include "picture/Mosaic.h"
+#include "picture/PictureNumbers.h"
 #include "picture/PictureWindowState.h"
 #include "picture/Tint.h"
 #include "picture/VisibleSquare.h"

@@ -4,8 +4,8 @@
 
 #include "plane/Grad.h"
 
-#include "numbers/PlaneNumbers.h"
 #include "plane/ColorPlane.h"
+#include "plane/PlaneNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 

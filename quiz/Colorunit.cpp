@@ -5,11 +5,11 @@
 #include "quiz/Colorunit.h"
 
 #include "app/QuestionColors.h"
-#include "numbers/QuizNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 #include "quiz/ColorBars.h"
 #include "quiz/QuizAnswer.h"
+#include "quiz/QuizNumbers.h"
 #include "quiz/QuizScore.h"
 
 #include <algorithm>

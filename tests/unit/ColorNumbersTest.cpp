@@ -1,6 +1,6 @@
 #include "numbers/ColorNumbers.h"
 #include "numbers/NumberText.h"
-#include "numbers/QuizDistance.h"
+#include "quiz/QuizDistance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
+#include "characters/BitRows.h"
+#include "characters/CharacterNumbers.h"
 #include "characters/Digitisation.h"
-#include "numbers/BitRows.h"
-#include "numbers/CharacterNumbers.h"
-#include "numbers/DecompositionNumbers.h"
-#include "numbers/IconNumbers.h"
-#include "numbers/PictureNumbers.h"
-#include "numbers/PlaneNumbers.h"
-#include "numbers/QuizNumbers.h"
-#include "numbers/SettingsNumbers.h"
+#include "decompose/DecompositionNumbers.h"
+#include "icon/IconNumbers.h"
+#include "picture/PictureNumbers.h"
+#include "plane/PlaneNumbers.h"
+#include "quiz/QuizNumbers.h"
+#include "quiz/SettingsNumbers.h"
 
 #include <gtest/gtest.h>
 

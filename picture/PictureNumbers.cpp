@@ -1,4 +1,4 @@
-#include "numbers/PictureNumbers.h"
+#include "picture/PictureNumbers.h"
 
 #include "numbers/ColorNumbers.h"
 #include "numbers/DataAmount.h"

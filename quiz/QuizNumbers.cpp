@@ -1,10 +1,10 @@
-#include "numbers/QuizNumbers.h"
+#include "quiz/QuizNumbers.h"
 
 #include "numbers/ColorNumbers.h"
 #include "numbers/NumberText.h"
-#include "numbers/QuizDistance.h"
 #include "numbers/ReportText.h"
 #include "numbers/TextColumns.h"
+#include "quiz/QuizDistance.h"
 #include "quiz/QuizScore.h"
 
 #include <array>

@@ -1,10 +1,10 @@
-#include "numbers/IconNumbers.h"
+#include "icon/IconNumbers.h"
 
 #include "icon/IconCanvas.h"
+#include "icon/IconFileLayout.h"
 #include "icon/IconFileWriter.h"
 #include "icon/IconPalette.h"
 #include "numbers/ColorNumbers.h"
-#include "numbers/IconFileLayout.h"
 #include "numbers/NumberText.h"
 #include "numbers/ReportText.h"
 

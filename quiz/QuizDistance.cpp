@@ -1,4 +1,4 @@
-#include "numbers/QuizDistance.h"
+#include "quiz/QuizDistance.h"
 
 #include "quiz/QuizScore.h"
 

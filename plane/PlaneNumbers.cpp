@@ -1,4 +1,4 @@
-#include "numbers/PlaneNumbers.h"
+#include "plane/PlaneNumbers.h"
 
 #include "numbers/ColorNumbers.h"
 #include "numbers/ReportText.h"

@@ -1,4 +1,4 @@
-#include "numbers/IconFileLayout.h"
+#include "icon/IconFileLayout.h"
 
 #include "icon/IconCanvas.h"
 #include "icon/IconFileWriter.h"
