@@ -40,6 +40,9 @@ TGazouForm::TGazouForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique
 {
     unit = {};
     ui->setupUi(this);
+    // The mosaic's own range, which the drawing and its numbers hold N to as well.
+    ui->UpDown1->setMinimum(kFewestMosaicCells);
+    ui->UpDown1->setMaximum(kMostMosaicCells);
     setUpForm(this);
     // Holds the snapshot that the mosaic reads in question mode; it is never shown.
     ui->Image3->hide();
