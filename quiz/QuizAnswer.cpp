@@ -4,11 +4,10 @@
 
 QuizAnswer answerQuiz(ColorValue questionColor, const std::array<int, 3>& mixedAmounts, int currentQuestion)
 {
-    QuizAnswer answer{{redOf(questionColor), greenOf(questionColor), blueOf(questionColor)}, 0, 0, std::nullopt};
-    answer.score = quizScore(answer.correctAmounts[0] - mixedAmounts[0], answer.correctAmounts[1] - mixedAmounts[1],
-                             answer.correctAmounts[2] - mixedAmounts[2]);
+    const std::array correctAmounts{redOf(questionColor), greenOf(questionColor), blueOf(questionColor)};
+    QuizAnswer answer{correctAmounts, mixedAmounts, quizDistance(correctAmounts, mixedAmounts), 0, std::nullopt};
     if (currentQuestion == kFreeQuestion)
-        answer.freeScore = freeQuestionScore(answer.score);
+        answer.freeScore = freeQuestionScore(answer.distance.score);
     else if (currentQuestion >= 1 && currentQuestion <= 8)
         answer.scoredQuestion = currentQuestion;
     return answer;

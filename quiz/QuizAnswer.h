@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ColorValue.h"
+#include "quiz/QuizDistance.h"
 
 #include <array>
 #include <optional>
@@ -8,11 +9,13 @@
 constexpr int kNoQuestion = 0;
 constexpr int kFreeQuestion = 100;
 
-// What "正解と得点" shows: the correct amounts, read from the question picture's colour, and the
-// score of the pupil's mix, with the box it goes to by the question pending.
+// What "正解と得点" shows: the correct amounts, read from the question picture's colour, the
+// distance of the pupil's mix from them and its score, with the box it goes to by the question
+// pending. The quiz's numbers read the same answer.
 struct QuizAnswer {
     std::array<int, 3> correctAmounts;  // red, green, blue
-    int score;                          // of the differences correct − mixed (quizScore)
+    std::array<int, 3> mixedAmounts;    // the pupil's, at the moment of the answer
+    QuizDistance distance;              // correct − mixed, and the score (quizDistance)
     int scoredQuestion;                 // 1 … 8: its box gets the score, its button is disabled; else 0
     std::optional<int> freeScore;       // a free question's score (freeQuestionScore)
 };

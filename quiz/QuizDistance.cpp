@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-QuizDistance quizDistance(ColorValue target, ColorValue mixed)
+QuizDistance quizDistance(const std::array<int, 3>& correctAmounts, const std::array<int, 3>& mixedAmounts)
 {
     QuizDistance d;
-    d.dRed = redOf(target) - redOf(mixed);
-    d.dGreen = greenOf(target) - greenOf(mixed);
-    d.dBlue = blueOf(target) - blueOf(mixed);
+    d.dRed = correctAmounts[0] - mixedAmounts[0];
+    d.dGreen = correctAmounts[1] - mixedAmounts[1];
+    d.dBlue = correctAmounts[2] - mixedAmounts[2];
     d.sumOfSquares = d.dRed * d.dRed + d.dGreen * d.dGreen + d.dBlue * d.dBlue;
     d.distance = std::sqrt(static_cast<double>(d.sumOfSquares));
     d.score = quizScore(d.dRed, d.dGreen, d.dBlue);

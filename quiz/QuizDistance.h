@@ -1,9 +1,10 @@
 #pragma once
-#include "platform/ColorValue.h"
+#include <array>
 
-// How far the pupil's mix lies from the target, and the score that gives.
+// How far the pupil's mix lies from the correct colour, and the score that gives: worked out once
+// when the answer is given, and read both by the quiz and by its numbers.
 struct QuizDistance {
-    int dRed = 0;  // correct amount − the pupil's amount, as the quiz takes them
+    int dRed = 0;  // correct amount − the pupil's amount
     int dGreen = 0;
     int dBlue = 0;
     int sumOfSquares = 0;  // dRed² + dGreen² + dBlue²
@@ -11,4 +12,5 @@ struct QuizDistance {
     int score = 0;         // quizScore of the differences
 };
 
-QuizDistance quizDistance(ColorValue target, ColorValue mixed);
+// Amounts 0 … 255, red, green and blue.
+QuizDistance quizDistance(const std::array<int, 3>& correctAmounts, const std::array<int, 3>& mixedAmounts);

@@ -4,7 +4,6 @@
 #include "numbers/NumberText.h"
 #include "numbers/ReportText.h"
 #include "numbers/TextColumns.h"
-#include "quiz/QuizDistance.h"
 #include "quiz/QuizScore.h"
 
 #include <array>
@@ -18,43 +17,42 @@ std::string squared(int d)
     return base + "²";
 }
 
-std::array<std::string, 3> amounts(ColorValue color)
+std::vector<std::string> amountsRow(const char* name, const std::array<int, 3>& amounts)
 {
-    return {std::to_string(redOf(color)), std::to_string(greenOf(color)), std::to_string(blueOf(color))};
+    return {name, std::to_string(amounts[0]), std::to_string(amounts[1]), std::to_string(amounts[2])};
 }
 
-void reportAnswer(ReportText& report, const QuizAnswerNumbers& answer)
+void reportAnswer(ReportText& report, const QuizAnswer& answer)
 {
-    const QuizDistance d = quizDistance(answer.target, answer.mixed);
-    if (answer.question == kFreeQuestion)
+    const QuizDistance& d = answer.distance;
+    if (answer.freeScore)
         report.line("正解と得点（自由問題）");
-    else if (answer.question >= 1 && answer.question <= 8)
-        report.line("正解と得点（問題 " + std::to_string(answer.question) + "）");
+    else if (answer.scoredQuestion != 0)
+        report.line("正解と得点（問題 " + std::to_string(answer.scoredQuestion) + "）");
     else
         report.line("正解（出題中の問題はありません）");
+    const auto& [red, green, blue] = answer.correctAmounts;
     report.line("正解の色");
-    report.lines(colorLines(answer.target), "  ");
+    report.lines(colorLines(rgbColor(red, green, blue)), "  ");
     report.sectionBreak();
 
     using Align = TextTable::Align;
     TextTable differences({Align::Left, Align::Right, Align::Right, Align::Right});
     differences.addRow({"", "赤", "緑", "青"});
-    const auto [targetRed, targetGreen, targetBlue] = amounts(answer.target);
-    const auto [mixedRed, mixedGreen, mixedBlue] = amounts(answer.mixed);
-    differences.addRow({"正解", targetRed, targetGreen, targetBlue});
-    differences.addRow({"答えた量", mixedRed, mixedGreen, mixedBlue});
-    differences.addRow({"差", std::to_string(d.dRed), std::to_string(d.dGreen), std::to_string(d.dBlue)});
+    differences.addRow(amountsRow("正解", answer.correctAmounts));
+    differences.addRow(amountsRow("答えた量", answer.mixedAmounts));
+    differences.addRow(amountsRow("差", {d.dRed, d.dGreen, d.dBlue}));
     report.line("差（正解 − 答えた量）");
     report.lines(differences.lines(), "  ");
     report.line("2乗の和  " + squared(d.dRed) + " + " + squared(d.dGreen) + " + " + squared(d.dBlue) + " = " +
                 groupedNumber(d.sumOfSquares));
     report.line("距離  √" + groupedNumber(d.sumOfSquares) + " = " + twoDecimals(d.distance));
 
-    if (answer.question == kFreeQuestion)
-        report.line("得点  " + std::to_string(d.score) + " → 自由問題の得点 " +
-                    std::to_string(freeQuestionScore(d.score)) + "（8 倍、最高 100）");
-    else if (answer.question >= 1 && answer.question <= 8)
-        report.line("得点  " + std::to_string(d.score) + "（最高 13）");
+    if (answer.freeScore)
+        report.line("得点  " + std::to_string(d.score) + " → 自由問題の得点 " + std::to_string(*answer.freeScore) + "（" +
+                    std::to_string(kFreeScoreFactor) + " 倍、最高 " + std::to_string(kBestFreeScore) + "）");
+    else if (answer.scoredQuestion != 0)
+        report.line("得点  " + std::to_string(d.score) + "（最高 " + std::to_string(kBestScore) + "）");
     else
         report.line("出題中の問題がなかったので、得点はつきません");
 }

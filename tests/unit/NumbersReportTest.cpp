@@ -5,6 +5,7 @@
 #include "icon/IconNumbers.h"
 #include "picture/PictureNumbers.h"
 #include "plane/PlaneNumbers.h"
+#include "quiz/QuizAnswer.h"
 #include "quiz/QuizNumbers.h"
 #include "quiz/SettingsNumbers.h"
 
@@ -72,7 +73,7 @@ TEST(NumbersReport, QuizKeepsTheTargetHiddenUntilTheAnswer)
     };
     for (const Case& c : cases) {
         // The mix has moved on since the answer; the differences are those of the answer.
-        quiz = {rgbColor(1, 2, 3), QuizAnswerNumbers{kQuestionOne, kWhite, c.question}};
+        quiz = {rgbColor(1, 2, 3), answerQuiz(kQuestionOne, {255, 255, 255}, c.question)};
         const std::string after = quizReport(quiz);
         expectLines(after, {c.heading, "  #010203", "  #FA7819", "  答えた量  255   255   255",
                             "  差         -5  -135  -230", "2乗の和  (-5)² + (-135)² + (-230)² = 71,150",

@@ -19,7 +19,7 @@ TEST(QuizAnswer, ScoreGoesToTheBoxOfTheQuestionPending)
     for (const Case& c : cases) {
         const QuizAnswer answer = answerQuiz(rgbColor(250, 120, 25), {255, 255, 255}, c.currentQuestion);
         EXPECT_EQ(answer.correctAmounts, (std::array{250, 120, 25})) << c.currentQuestion;
-        EXPECT_EQ(answer.score, -3) << c.currentQuestion;
+        EXPECT_EQ(answer.distance.score, -3) << c.currentQuestion;
         EXPECT_EQ(answer.scoredQuestion, c.scoredQuestion) << c.currentQuestion;
         EXPECT_EQ(answer.freeScore, c.freeScore) << c.currentQuestion;
     }
@@ -27,7 +27,7 @@ TEST(QuizAnswer, ScoreGoesToTheBoxOfTheQuestionPending)
 
 TEST(QuizAnswer, AMatchScoresThirteenAndAFreeMatchAHundred)
 {
-    EXPECT_EQ(answerQuiz(rgbColor(10, 20, 30), {10, 20, 30}, 3).score, 13);
+    EXPECT_EQ(answerQuiz(rgbColor(10, 20, 30), {10, 20, 30}, 3).distance.score, 13);
     EXPECT_EQ(answerQuiz(rgbColor(10, 20, 30), {11, 21, 31}, kFreeQuestion).freeScore, 100);
     EXPECT_EQ(answerQuiz(kBlack, {255, 255, 255}, kFreeQuestion).freeScore, -112);
 }
