@@ -29,7 +29,7 @@ struct GazouunitState {
     // click in the enlarged view.
     std::optional<PictureSize> loadedSize;
     TintItems appliedTint;
-    std::optional<ResultClick> lastClick;
+    std::optional<ColorAtPoint> lastClick;
 };
 GazouunitState unit;
 
@@ -76,7 +76,7 @@ TGazouForm::TGazouForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique
     // The enlarged view has no handler of the exercise; a click on it shows its pixel's numbers.
     connectHandler(ui->Image2, &ImageArea::mousePressed, this, [this](Qt::MouseButton, int x, int y) {
         if (const Bitmap* view = ui->Image2->picture())
-            unit.lastClick = ResultClick{x, y, view->pixel(x, y) & kColorMask};
+            unit.lastClick = ColorAtPoint{x, y, view->pixel(x, y) & kColorMask};
     });
 }
 

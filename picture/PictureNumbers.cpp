@@ -126,11 +126,9 @@ std::string pictureReport(const PictureNumbers& numbers)
     if (numbers.mode == ModeTint) reportTint(report, numbers.tint);
 
     report.sectionBreak();
-    if (const auto& click = numbers.lastClick) {
-        report.line("右の画面でクリックした場所  x = " + std::to_string(click->x) + ", y = " + std::to_string(click->y));
-        report.lines(colorLines(click->color), "  ");
-    } else {
+    if (numbers.lastClick)
+        report.lines(colorAtPointLines("右の画面でクリックした場所", *numbers.lastClick));
+    else
         report.line("右の画面をクリックすると、その画素の色を表示します");
-    }
     return report.text();
 }

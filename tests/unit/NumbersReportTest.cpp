@@ -48,7 +48,7 @@ TEST(NumbersReport, ColourPlane)
                                      "縦（y）の色     赤  上端 255 → 下端 0"});
     EXPECT_FALSE(mentions(planeReport(plane), "#"));
 
-    plane.lastClick = PlaneClick{10, 255, rgbColor(0, 0, 245)};
+    plane.lastClick = ColorAtPoint{10, 255, rgbColor(0, 0, 245)};
     expectLines(planeReport(plane),
                 {"クリックした場所の色  x = 10, y = 255", "  青     245  11110101  F5", "  #0000F5"});
 }
@@ -193,7 +193,7 @@ TEST(NumbersReport, PictureInEachMode)
     expectLines(pictureReport(numbers), {"画像の拡大・調整", "画像が開かれていません", "モード  拡大"});
 
     numbers.pictureSize = PictureSize{640, 480};
-    numbers.lastClick = ResultClick{12, 34, rgbColor(250, 120, 25)};
+    numbers.lastClick = ColorAtPoint{12, 34, rgbColor(250, 120, 25)};
     expectLines(pictureReport(numbers), {"画像の大きさ  640 × 480 = 307,200 画素",
                                          "  307,200 画素 × 24 ビット = 7,372,800 ビット",
                                          "  921,600 バイト ＝ 900.00 KB ＝ 0.88 MB（1KB = 1024バイト）",
