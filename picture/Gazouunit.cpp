@@ -89,17 +89,17 @@ void TGazouForm::OpenBClick()
     unit.loadedSize = PictureSize{picture->width(), picture->height()};
 }
 
-void TGazouForm::KakudaiRBClick() { unit.picture.pictureMode = ModeEnlarge; }
+void TGazouForm::KakudaiRBClick() { unit.picture.chooseEnlarge(); }
 
 void TGazouForm::MozaikuRBClick()
 {
-    unit.picture.pictureMode = ModeMosaic;
+    unit.picture.chooseMosaic();
     DrawMosaic();
 }
 
-void TGazouForm::KaichouRBClick() { unit.picture.pictureMode = ModeLevels; }
+void TGazouForm::KaichouRBClick() { unit.picture.chooseLevels(); }
 
-void TGazouForm::IroaiRBClick() { unit.picture.pictureMode = ModeTint; }
+void TGazouForm::IroaiRBClick() { unit.picture.chooseTint(); }
 
 void TGazouForm::Edit1Change() { DrawMosaic(); }
 
@@ -155,7 +155,7 @@ void TGazouForm::ShutudaiBClick()
 
 void TGazouForm::ListBox1Click()
 {
-    if (unit.picture.pictureMode != ModeLevels) return;
+    if (unit.picture.pictureMode != PictureMode::ModeLevels) return;
     const int item = ui->ListBox1->chosenRow();
     runShowingWaitWindow([this, item] {
         const ScrollBox* scrollBox = ui->ScrollBox1;
@@ -166,7 +166,7 @@ void TGazouForm::ListBox1Click()
 
 void TGazouForm::IroaiBClick()
 {
-    if (unit.picture.pictureMode != ModeTint) return;
+    if (unit.picture.pictureMode != PictureMode::ModeTint) return;
     runShowingWaitWindow([this] {
         const TintItems items{tintItemOf(ui->RCB), tintItemOf(ui->GCB), tintItemOf(ui->BCB)};
         unit.appliedTint = items;

@@ -15,17 +15,17 @@
 namespace {
 constexpr int kFullColourBits = 24;
 
-std::string modeName(int mode)
+std::string modeName(PictureMode mode)
 {
     switch (mode) {
-    case ModeEnlarge: return "拡大";
-    case ModeDragging: return "拡大（ドラッグ中）";
-    case ModeTint: return "色合い";
-    case ModeLevels: return "階調";
-    case ModeMosaic: return "解像度";
-    case ModeQuestion: return "解像度（出題中）";
-    default: return "？";
+    case PictureMode::ModeEnlarge: return "拡大";
+    case PictureMode::ModeDragging: return "拡大（ドラッグ中）";
+    case PictureMode::ModeTint: return "色合い";
+    case PictureMode::ModeLevels: return "階調";
+    case PictureMode::ModeMosaic: return "解像度";
+    case PictureMode::ModeQuestion: break;
     }
+    return "解像度（出題中）";
 }
 
 void reportPictureSize(ReportText& report, PictureSize size)
@@ -121,9 +121,14 @@ std::string pictureReport(const PictureNumbers& numbers)
 
     report.sectionBreak();
     report.line("モード  " + modeName(numbers.mode));
-    if (numbers.mode == ModeMosaic || numbers.mode == ModeQuestion) reportMosaic(report, numbers.mosaicCellsAsked);
-    if (numbers.mode == ModeLevels) reportLevels(report, numbers.levelsItem);
-    if (numbers.mode == ModeTint) reportTint(report, numbers.tint);
+    switch (numbers.mode) {
+    case PictureMode::ModeEnlarge:
+    case PictureMode::ModeDragging: break;
+    case PictureMode::ModeMosaic:
+    case PictureMode::ModeQuestion: reportMosaic(report, numbers.mosaicCellsAsked); break;
+    case PictureMode::ModeLevels: reportLevels(report, numbers.levelsItem); break;
+    case PictureMode::ModeTint: reportTint(report, numbers.tint); break;
+    }
 
     report.sectionBreak();
     if (numbers.lastClick)
