@@ -19,7 +19,7 @@ TColorForm* ColorForm = nullptr;
 namespace {
 // What the quiz keeps between handlers; the window's constructor starts it afresh.
 struct ColorunitState {
-    // kNoQuestion, a numbered question 1 … 8, or kFreeQuestion: the question set and not yet
+    // kNoQuestion, a numbered question 1 … kQuestionCount, or kFreeQuestion: the question set and not yet
     // answered.
     int currentQuestion = kNoQuestion;
     // The numbers window's: the last "正解と得点", until the next question.

@@ -2,13 +2,22 @@
 
 #include "quiz/QuizScore.h"
 
+QuestionKind questionKind(int currentQuestion)
+{
+    if (currentQuestion == kFreeQuestion) return QuestionKind::Free;
+    if (currentQuestion >= 1 && currentQuestion <= kQuestionCount) return QuestionKind::Numbered;
+    return QuestionKind::None;
+}
+
 QuizAnswer answerQuiz(ColorValue questionColor, const std::array<int, 3>& mixedAmounts, int currentQuestion)
 {
     const std::array correctAmounts{redOf(questionColor), greenOf(questionColor), blueOf(questionColor)};
-    QuizAnswer answer{correctAmounts, mixedAmounts, quizDistance(correctAmounts, mixedAmounts), 0, std::nullopt};
-    if (currentQuestion == kFreeQuestion)
-        answer.freeScore = freeQuestionScore(answer.distance.score);
-    else if (currentQuestion >= 1 && currentQuestion <= 8)
-        answer.scoredQuestion = currentQuestion;
+    QuizAnswer answer{correctAmounts, mixedAmounts, quizDistance(correctAmounts, mixedAmounts),
+                      questionKind(currentQuestion), 0, std::nullopt};
+    switch (answer.kind) {
+    case QuestionKind::None: break;
+    case QuestionKind::Numbered: answer.scoredQuestion = currentQuestion; break;
+    case QuestionKind::Free: answer.freeScore = freeQuestionScore(answer.distance.score); break;
+    }
     return answer;
 }

@@ -25,12 +25,11 @@ std::vector<std::string> amountsRow(const char* name, const std::array<int, 3>& 
 void reportAnswer(ReportText& report, const QuizAnswer& answer)
 {
     const QuizDistance& d = answer.distance;
-    if (answer.freeScore)
-        report.line("正解と得点（自由問題）");
-    else if (answer.scoredQuestion != 0)
-        report.line("正解と得点（問題 " + std::to_string(answer.scoredQuestion) + "）");
-    else
-        report.line("正解（出題中の問題はありません）");
+    switch (answer.kind) {
+    case QuestionKind::None: report.line("正解（出題中の問題はありません）"); break;
+    case QuestionKind::Numbered: report.line("正解と得点（問題 " + std::to_string(answer.scoredQuestion) + "）"); break;
+    case QuestionKind::Free: report.line("正解と得点（自由問題）"); break;
+    }
     const auto& [red, green, blue] = answer.correctAmounts;
     report.line("正解の色");
     report.lines(colorLines(rgbColor(red, green, blue)), "  ");
@@ -48,13 +47,16 @@ void reportAnswer(ReportText& report, const QuizAnswer& answer)
                 groupedNumber(d.sumOfSquares));
     report.line("距離  √" + groupedNumber(d.sumOfSquares) + " = " + twoDecimals(d.distance));
 
-    if (answer.freeScore)
-        report.line("得点  " + std::to_string(d.score) + " → 自由問題の得点 " + std::to_string(*answer.freeScore) + "（" +
-                    std::to_string(kFreeScoreFactor) + " 倍、最高 " + std::to_string(kBestFreeScore) + "）");
-    else if (answer.scoredQuestion != 0)
+    switch (answer.kind) {
+    case QuestionKind::None: report.line("出題中の問題がなかったので、得点はつきません"); break;
+    case QuestionKind::Numbered:
         report.line("得点  " + std::to_string(d.score) + "（最高 " + std::to_string(kBestScore) + "）");
-    else
-        report.line("出題中の問題がなかったので、得点はつきません");
+        break;
+    case QuestionKind::Free:
+        report.line("得点  " + std::to_string(d.score) + " → 自由問題の得点 " + std::to_string(*answer.freeScore) +
+                    "（" + std::to_string(kFreeScoreFactor) + " 倍、最高 " + std::to_string(kBestFreeScore) + "）");
+        break;
+    }
 }
 }  // namespace
 
