@@ -1,4 +1,4 @@
-#include "app/JpegDecoder.h"
+#include "app/picturefiles/JpegDecoder.h"
 #include "bench/PhotoFile.h"
 #include "bench/RatioRow.h"
 

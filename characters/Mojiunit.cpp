@@ -4,10 +4,10 @@
 
 #include "characters/Mojiunit.h"
 
+#include "characters/BitRows.h"
 #include "characters/BitmapEnlargement.h"
+#include "characters/CharacterNumbers.h"
 #include "characters/Digitisation.h"
-#include "numbers/BitRows.h"
-#include "numbers/CharacterNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 #include "platform/TextRasteriser.h"

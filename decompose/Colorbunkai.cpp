@@ -4,8 +4,8 @@
 
 #include "decompose/Colorbunkai.h"
 
-#include "app/OpenPictureFile.h"
-#include "numbers/DecompositionNumbers.h"
+#include "app/picturefiles/OpenPictureFile.h"
+#include "decompose/DecompositionNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 

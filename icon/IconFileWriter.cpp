@@ -32,6 +32,13 @@ private:
 };
 }  // namespace
 
+ColorValue iconTransparentColor(const Bitmap& model) { return model.pixel(0, kIconSide - 1) & kColorMask; }
+
+int iconColorBits(ColorValue color, ColorValue transparentColor)
+{
+    return isIconTransparent(color, transparentColor) ? 0 : nearestIconFileColor(color & kColorMask);
+}
+
 std::vector<std::uint8_t> encodeIconFile(const Bitmap& model)
 {
     std::vector<std::uint8_t> bytes;
@@ -71,11 +78,9 @@ std::vector<std::uint8_t> encodeIconFile(const Bitmap& model)
         out.u8(0);
     }
 
-    const ColorValue transparent = model.pixel(0, kIconSide - 1) & kColorMask;
-    auto isTransparent = [&](int x, int y) { return (model.pixel(x, y) & kColorMask) == transparent; };
-    auto colorIndex = [&](int x, int y) {
-        return isTransparent(x, y) ? 0 : nearestIconFileColor(model.pixel(x, y) & kColorMask);
-    };
+    const ColorValue transparent = iconTransparentColor(model);
+    auto isTransparent = [&](int x, int y) { return isIconTransparent(model.pixel(x, y), transparent); };
+    auto colorIndex = [&](int x, int y) { return iconColorBits(model.pixel(x, y), transparent); };
 
     // Both bit planes run from the bottom row up; the left pixel takes the high bits.
     for (int y = kIconSide - 1; y >= 0; --y)

@@ -9,8 +9,8 @@
 #include "icon/IconFileName.h"
 #include "icon/IconFileReader.h"
 #include "icon/IconFileWriter.h"
+#include "icon/IconNumbers.h"
 #include "icon/IconPalette.h"
-#include "numbers/IconNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 
@@ -32,13 +32,19 @@ std::optional<IconCell> iconCellUnder(int x, int y)
     return cell;
 }
 
+// The stroke in progress, each enumerator with its value of dragMode.
+enum class DragMode {
+    NotPainting = 0,
+    LeftStroke = 1,
+    RightStroke = 2,
+};
+
 // What the icon editor keeps between handlers; the window's constructor starts it afresh.
 struct IconunitState {
     // The brush colours of the two mouse buttons; they stay for the whole run.
     ColorValue leftColor = kBlack;
     ColorValue rightColor = kWhite;
-    // 0 not painting, 1 a left-button stroke, 2 a right-button stroke.
-    int dragMode = 0;
+    DragMode dragMode = DragMode::NotPainting;
     // The numbers window's: the cell under the pointer while it is over the icon's cells, and the
     // cell painted last.
     std::optional<IconCell> pointerCell;
@@ -117,7 +123,13 @@ void TIconForm::ClearBClick() { ClearCanvas(); }
 
 void TIconForm::PaintCellAt(int x, int y)
 {
-    paintIconCellAt(ui->Image1->canvas(), ui->Image3->canvas(), x, y, unit.dragMode == 1 ? unit.leftColor : unit.rightColor);
+    ColorValue color = unit.rightColor;
+    switch (unit.dragMode) {
+    case DragMode::NotPainting: return;
+    case DragMode::LeftStroke: color = unit.leftColor; break;
+    case DragMode::RightStroke: break;
+    }
+    paintIconCellAt(ui->Image1->canvas(), ui->Image3->canvas(), x, y, color);
     if (const std::optional<IconCell> cell = iconCellUnder(x, y)) unit.paintedCell = cell;
 }
 
@@ -125,7 +137,7 @@ void TIconForm::Image1MouseDown(Qt::MouseButton button, int x, int y)
 {
     if (!isBrushButton(button)) return;
     if (!unit.strokeStart) unit.strokeStart = CurrentCells();
-    unit.dragMode = button == Qt::LeftButton ? 1 : 2;
+    unit.dragMode = button == Qt::LeftButton ? DragMode::LeftStroke : DragMode::RightStroke;
     PaintCellAt(x, y);
 }
 
@@ -133,13 +145,13 @@ void TIconForm::Image1MouseDown(Qt::MouseButton button, int x, int y)
 // reported position is painted.
 void TIconForm::Image1MouseMove(int x, int y)
 {
-    if (isOnIconGridLine(x, y) || unit.dragMode == 0) return;
+    if (isOnIconGridLine(x, y)) return;
     PaintCellAt(x, y);
 }
 
 void TIconForm::Image1MouseUp(Qt::MouseButton, int, int)
 {
-    unit.dragMode = 0;
+    unit.dragMode = DragMode::NotPainting;
     EndStroke();
 }
 
@@ -222,7 +234,7 @@ std::string TIconForm::numbersReport() const
 {
     const Bitmap* model = ui->Image3->picture();
     if (model == nullptr) return iconReport({});
-    IconNumbers numbers{std::nullopt, model->pixel(0, kIconSide - 1)};
+    IconNumbers numbers{std::nullopt, iconTransparentColor(*model)};
     const std::optional<IconCell> cell = unit.pointerCell ? unit.pointerCell : unit.paintedCell;
     if (cell)
         numbers.cell = IconCellNumbers{cell->column, cell->row, model->pixel(cell->column, cell->row),

@@ -32,3 +32,11 @@ std::vector<std::string> colorLines(ColorValue color)
     table.addLine("24ビット（3バイト）で 16,777,216 色");
     return table.lines();
 }
+
+std::vector<std::string> colorAtPointLines(std::string_view heading, const ColorAtPoint& point)
+{
+    std::vector<std::string> lines{std::string(heading) + "  x = " + std::to_string(point.x) +
+                                   ", y = " + std::to_string(point.y)};
+    for (const std::string& line : colorLines(point.color)) lines.push_back(line.empty() ? line : "  " + line);
+    return lines;
+}

@@ -4,11 +4,11 @@
 
 #include "picture/Gazouunit.h"
 
-#include "app/OpenPictureFile.h"
 #include "app/WaitWindow.h"
-#include "numbers/PictureNumbers.h"
+#include "app/picturefiles/OpenPictureFile.h"
 #include "picture/GreyLevels.h"
 #include "picture/Mosaic.h"
+#include "picture/PictureNumbers.h"
 #include "picture/PictureWindowState.h"
 #include "picture/Tint.h"
 #include "picture/VisibleSquare.h"
@@ -29,7 +29,7 @@ struct GazouunitState {
     // click in the enlarged view.
     std::optional<PictureSize> loadedSize;
     TintItems appliedTint;
-    std::optional<ResultClick> lastClick;
+    std::optional<ColorAtPoint> lastClick;
 };
 GazouunitState unit;
 
@@ -40,6 +40,9 @@ TGazouForm::TGazouForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique
 {
     unit = {};
     ui->setupUi(this);
+    // The mosaic's own range, which the drawing and its numbers hold N to as well.
+    ui->UpDown1->setMinimum(kFewestMosaicCells);
+    ui->UpDown1->setMaximum(kMostMosaicCells);
     setUpForm(this);
     // Holds the snapshot that the mosaic reads in question mode; it is never shown.
     ui->Image3->hide();
@@ -73,7 +76,7 @@ TGazouForm::TGazouForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique
     // The enlarged view has no handler of the exercise; a click on it shows its pixel's numbers.
     connectHandler(ui->Image2, &ImageArea::mousePressed, this, [this](Qt::MouseButton, int x, int y) {
         if (const Bitmap* view = ui->Image2->picture())
-            unit.lastClick = ResultClick{x, y, view->pixel(x, y) & kColorMask};
+            unit.lastClick = ColorAtPoint{x, y, view->pixel(x, y) & kColorMask};
     });
 }
 
@@ -86,17 +89,17 @@ void TGazouForm::OpenBClick()
     unit.loadedSize = PictureSize{picture->width(), picture->height()};
 }
 
-void TGazouForm::KakudaiRBClick() { unit.picture.pictureMode = ModeEnlarge; }
+void TGazouForm::KakudaiRBClick() { unit.picture.chooseEnlarge(); }
 
 void TGazouForm::MozaikuRBClick()
 {
-    unit.picture.pictureMode = ModeMosaic;
+    unit.picture.chooseMosaic();
     DrawMosaic();
 }
 
-void TGazouForm::KaichouRBClick() { unit.picture.pictureMode = ModeLevels; }
+void TGazouForm::KaichouRBClick() { unit.picture.chooseLevels(); }
 
-void TGazouForm::IroaiRBClick() { unit.picture.pictureMode = ModeTint; }
+void TGazouForm::IroaiRBClick() { unit.picture.chooseTint(); }
 
 void TGazouForm::Edit1Change() { DrawMosaic(); }
 
@@ -152,7 +155,7 @@ void TGazouForm::ShutudaiBClick()
 
 void TGazouForm::ListBox1Click()
 {
-    if (unit.picture.pictureMode != ModeLevels) return;
+    if (unit.picture.pictureMode != PictureMode::ModeLevels) return;
     const int item = ui->ListBox1->chosenRow();
     runShowingWaitWindow([this, item] {
         const ScrollBox* scrollBox = ui->ScrollBox1;
@@ -163,7 +166,7 @@ void TGazouForm::ListBox1Click()
 
 void TGazouForm::IroaiBClick()
 {
-    if (unit.picture.pictureMode != ModeTint) return;
+    if (unit.picture.pictureMode != PictureMode::ModeTint) return;
     runShowingWaitWindow([this] {
         const TintItems items{tintItemOf(ui->RCB), tintItemOf(ui->GCB), tintItemOf(ui->BCB)};
         unit.appliedTint = items;

@@ -9,11 +9,17 @@ void maskRow(const ColorValue* __restrict in, ColorValue* __restrict out, int wi
 }
 }  // namespace
 
-int greyLevelStep(int itemIndex)
+int greyLevelBits(int itemIndex)
 {
     if (itemIndex < 0 || itemIndex > 7) return 0;
-    const int levels = 2 << itemIndex;
-    return 256 / levels;
+    return itemIndex + 1;
+}
+
+int greyLevelStep(int itemIndex)
+{
+    const int bits = greyLevelBits(itemIndex);
+    if (bits == 0) return 0;
+    return 256 >> bits;
 }
 
 void drawGreyLevels(const Bitmap& picture, int originX, int originY, int itemIndex, Bitmap& target)

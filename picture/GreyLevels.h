@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/Bitmap.h"
 
-// The levels list items "2", "4", …, "256" by index 0 … 7: 2 to the power (index + 1) levels,
-// each a step of 256 div levels. Indexes outside 0 … 7 have no step and give 0.
+// The levels list items "2", "4", …, "256" by index 0 … 7: index + 1 bits a component, so
+// 2 to the power (index + 1) levels, each a step of 256 div levels. Indexes outside 0 … 7 have
+// no levels and give 0 bits and step 0.
+int greyLevelBits(int itemIndex);
 int greyLevelStep(int itemIndex);
 
 // Reduces each component c of the visible square with its origin at (originX, originY) to

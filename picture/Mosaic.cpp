@@ -64,12 +64,16 @@ ColorValue cellAverage(const ColumnSums& sums, int first, int side, const ExactD
 }
 }  // namespace
 
-int mosaicCellSide(int cellsAsked) { return kVisibleSide / std::clamp(cellsAsked, 2, 100); }
+int mosaicCellsUsed(int cellsAsked) { return std::clamp(cellsAsked, kFewestMosaicCells, kMostMosaicCells); }
+
+int mosaicCellSide(int cellsAsked) { return kVisibleSide / mosaicCellsUsed(cellsAsked); }
+
+int mosaicCellsPerSide(int cellsAsked) { return kVisibleSide / mosaicCellSide(cellsAsked); }
 
 void drawMosaic(const Bitmap& picture, int originX, int originY, int cellsAsked, Bitmap& target)
 {
     const int side = mosaicCellSide(cellsAsked);
-    const int covered = kVisibleSide / side * side;
+    const int covered = mosaicCellsPerSide(cellsAsked) * side;
     const Rect written = Rect{0, 0, covered, covered}.intersected(target.bounds());
     if (written.isEmpty()) return;
 

@@ -7,16 +7,16 @@
 
 void PictureWindowState::pressPicture(bool enlargeChecked, int x, int y)
 {
-    if (!enlargeChecked || pictureMode != ModeEnlarge) return;
+    if (!enlargeChecked || pictureMode != PictureMode::ModeEnlarge) return;
     dragStartX = x;
     dragLastX = x;
     dragStartY = y;
-    pictureMode = ModeDragging;
+    pictureMode = PictureMode::ModeDragging;
 }
 
 void PictureWindowState::movePointer(bool enlargeChecked, Bitmap& picture, int x)
 {
-    if (!enlargeChecked || pictureMode != ModeDragging) return;
+    if (!enlargeChecked || pictureMode != PictureMode::ModeDragging) return;
     dragSide = std::abs(dragLastX - dragStartX);
     drawEnlargeBand(picture, dragStartX, dragStartY, dragSide);
     dragSide = std::abs(x - dragStartX);
@@ -26,8 +26,8 @@ void PictureWindowState::movePointer(bool enlargeChecked, Bitmap& picture, int x
 
 std::optional<Rect> PictureWindowState::releasePointer(bool enlargeChecked, Bitmap& picture, int x)
 {
-    if (!enlargeChecked || pictureMode != ModeDragging) return std::nullopt;
-    pictureMode = ModeEnlarge;
+    if (!enlargeChecked || pictureMode != PictureMode::ModeDragging) return std::nullopt;
+    pictureMode = PictureMode::ModeEnlarge;
     drawEnlargeBand(picture, dragStartX, dragStartY, std::abs(dragLastX - dragStartX));
     dragSide = std::abs(x - dragStartX);
     if (dragSide == 0) return std::nullopt;
@@ -42,12 +42,12 @@ void copyQuestionSnapshot(const Bitmap& picture, int scrollX, int scrollY, Bitma
 
 QuestionButtonStep PictureWindowState::pressQuestionButton(int scrollX, int scrollY)
 {
-    if (pictureMode == ModeMosaic) {
-        pictureMode = ModeQuestion;
+    if (pictureMode == PictureMode::ModeMosaic) {
+        pictureMode = PictureMode::ModeQuestion;
         savedScrollX = scrollX;
         savedScrollY = scrollY;
         return {true, scrollX, scrollY};
     }
-    if (pictureMode == ModeQuestion) pictureMode = ModeMosaic;
+    if (pictureMode == PictureMode::ModeQuestion) pictureMode = PictureMode::ModeMosaic;
     return {false, savedScrollX, savedScrollY};
 }

@@ -4,8 +4,8 @@
 
 #include "plane/Grad.h"
 
-#include "numbers/PlaneNumbers.h"
 #include "plane/ColorPlane.h"
+#include "plane/PlaneNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 
@@ -21,7 +21,7 @@ struct GradState {
     // The primary set by hand: 1 red, 2 green, 3 blue; 0 until the window is first shown.
     int manualColor = 0;
     // The numbers window's: the last click on the plane and the colour it showed.
-    std::optional<PlaneClick> lastClick;
+    std::optional<ColorAtPoint> lastClick;
 };
 GradState unit;
 }  // namespace
@@ -73,7 +73,7 @@ void TGradForm::Image1MouseDown(Qt::MouseButton, int x, int y)
     const int row = std::min(y, 255);
     const ColorValue color = planeColor(unit.manualColor, manualAmount(ui->TrackBar1->value()), 255 - column, 255 - row);
     ui->Image5->canvas().fillRect({0, 0, 120, 120}, color);
-    unit.lastClick = PlaneClick{column, row, color};
+    unit.lastClick = ColorAtPoint{column, row, color};
 }
 
 std::string TGradForm::numbersReport() const

@@ -5,10 +5,10 @@
 #include "quiz/Colorsetteiunit.h"
 
 #include "app/QuestionColors.h"
-#include "numbers/SettingsNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 #include "quiz/ColorBars.h"
+#include "quiz/SettingsNumbers.h"
 
 #include <array>
 

@@ -5,11 +5,11 @@
 #include "quiz/Colorunit.h"
 
 #include "app/QuestionColors.h"
-#include "numbers/QuizNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 #include "quiz/ColorBars.h"
 #include "quiz/QuizAnswer.h"
+#include "quiz/QuizNumbers.h"
 #include "quiz/QuizScore.h"
 
 #include <algorithm>
@@ -19,11 +19,11 @@ TColorForm* ColorForm = nullptr;
 namespace {
 // What the quiz keeps between handlers; the window's constructor starts it afresh.
 struct ColorunitState {
-    // kNoQuestion, a numbered question 1 … 8, or kFreeQuestion: the question set and not yet
+    // kNoQuestion, a numbered question 1 … kQuestionCount, or kFreeQuestion: the question set and not yet
     // answered.
     int currentQuestion = kNoQuestion;
-    // The numbers window's: what the last "正解と得点" compared, until the next question.
-    std::optional<QuizAnswerNumbers> lastAnswer;
+    // The numbers window's: the last "正解と得点", until the next question.
+    std::optional<QuizAnswer> lastAnswer;
 };
 ColorunitState unit;
 
@@ -171,13 +171,13 @@ void TColorForm::Button2Click()
     if (answer.freeScore) ui->Edit16->setText(QString::number(*answer.freeScore));
     if (answer.scoredQuestion != 0) {
         const std::array boxes = scoreBoxes();
-        boxes.at(answer.scoredQuestion - 1)->setText(QString::number(answer.score));
+        boxes.at(answer.scoredQuestion - 1)->setText(QString::number(answer.distance.score));
         questionButtons().at(answer.scoredQuestion - 1)->setEnabled(false);
         std::array<std::string, 8> scores;
         std::ranges::transform(boxes, scores.begin(), [](const QLineEdit* box) { return box->text().toStdString(); });
         ui->Edit15->setText(QString::number(scoreTotal(scores)));
     }
-    unit.lastAnswer = QuizAnswerNumbers{questionColor, mixedColor(primaryControls()), unit.currentQuestion};
+    unit.lastAnswer = answer;
     unit.currentQuestion = kNoQuestion;
 }
 

@@ -2,14 +2,22 @@
 
 #include "quiz/QuizScore.h"
 
+QuestionKind questionKind(int currentQuestion)
+{
+    if (currentQuestion == kFreeQuestion) return QuestionKind::Free;
+    if (currentQuestion >= 1 && currentQuestion <= kQuestionCount) return QuestionKind::Numbered;
+    return QuestionKind::None;
+}
+
 QuizAnswer answerQuiz(ColorValue questionColor, const std::array<int, 3>& mixedAmounts, int currentQuestion)
 {
-    QuizAnswer answer{{redOf(questionColor), greenOf(questionColor), blueOf(questionColor)}, 0, 0, std::nullopt};
-    answer.score = quizScore(answer.correctAmounts[0] - mixedAmounts[0], answer.correctAmounts[1] - mixedAmounts[1],
-                             answer.correctAmounts[2] - mixedAmounts[2]);
-    if (currentQuestion == kFreeQuestion)
-        answer.freeScore = freeQuestionScore(answer.score);
-    else if (currentQuestion >= 1 && currentQuestion <= 8)
-        answer.scoredQuestion = currentQuestion;
+    const std::array correctAmounts{redOf(questionColor), greenOf(questionColor), blueOf(questionColor)};
+    QuizAnswer answer{correctAmounts, mixedAmounts, quizDistance(correctAmounts, mixedAmounts),
+                      questionKind(currentQuestion), 0, std::nullopt};
+    switch (answer.kind) {
+    case QuestionKind::None: break;
+    case QuestionKind::Numbered: answer.scoredQuestion = currentQuestion; break;
+    case QuestionKind::Free: answer.freeScore = freeQuestionScore(answer.distance.score); break;
+    }
     return answer;
 }

@@ -11,10 +11,10 @@ int quizScore(int dRed, int dGreen, int dBlue)
     // overflow for any int.
     const double sumOfSquares = static_cast<double>(dRed) * dRed + static_cast<double>(dGreen) * dGreen +
                                 static_cast<double>(dBlue) * dBlue;
-    return static_cast<int>((210 - std::sqrt(sumOfSquares)) * 0.0625);
+    return static_cast<int>((kScoreDistanceLimit - std::sqrt(sumOfSquares)) * kScorePerDistance);
 }
 
-int freeQuestionScore(int score) { return std::min(score * 8, 100); }
+int freeQuestionScore(int score) { return std::min(score * kFreeScoreFactor, kBestFreeScore); }
 
 std::int64_t scoreTotal(const std::array<std::string, 8>& scoreBoxes)
 {

@@ -1,5 +1,5 @@
+#include "characters/BitRows.h"
 #include "characters/Digitisation.h"
-#include "numbers/BitRows.h"
 
 #include <gtest/gtest.h>
 

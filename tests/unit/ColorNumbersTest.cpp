@@ -1,6 +1,4 @@
 #include "numbers/ColorNumbers.h"
-#include "numbers/NumberText.h"
-#include "numbers/QuizDistance.h"
 
 #include <gtest/gtest.h>
 
@@ -40,32 +38,5 @@ TEST(ColorNumbers, CodeAndAmountsPutRedFirst)
     for (const Case& c : cases) {
         EXPECT_EQ(colorCode(c.color), c.code) << std::hex << c.color;
         EXPECT_EQ(amountsText(c.color), c.amounts) << std::hex << c.color;
-    }
-}
-
-TEST(QuizDistance, DifferencesDistanceAndScore)
-{
-    struct Case {
-        ColorValue target;
-        ColorValue mixed;
-        int dRed, dGreen, dBlue, sumOfSquares;
-        const char* distance;
-        int score;
-    };
-    const Case cases[] = {
-        {rgbColor(250, 120, 25), rgbColor(255, 255, 255), -5, -135, -230, 71150, "266.74", -3},
-        {rgbColor(250, 120, 25), rgbColor(250, 120, 25), 0, 0, 0, 0, "0.00", 13},
-        {rgbColor(10, 10, 10), rgbColor(8, 12, 8), 2, -2, 2, 12, "3.46", 12},
-        {rgbColor(0, 0, 0), rgbColor(255, 255, 255), -255, -255, -255, 195075, "441.67", -14},
-        {rgbColor(255, 0, 0), rgbColor(0, 0, 0), 255, 0, 0, 65025, "255.00", -2},
-    };
-    for (const Case& c : cases) {
-        const QuizDistance d = quizDistance(c.target, c.mixed);
-        EXPECT_EQ(d.dRed, c.dRed);
-        EXPECT_EQ(d.dGreen, c.dGreen);
-        EXPECT_EQ(d.dBlue, c.dBlue);
-        EXPECT_EQ(d.sumOfSquares, c.sumOfSquares);
-        EXPECT_EQ(twoDecimals(d.distance), c.distance);
-        EXPECT_EQ(d.score, c.score) << c.distance;
     }
 }

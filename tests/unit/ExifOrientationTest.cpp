@@ -1,4 +1,4 @@
-#include "app/ExifOrientation.h"
+#include "app/picturefiles/ExifOrientation.h"
 
 #include "JpegFixtures.h"
 

@@ -13,12 +13,17 @@ Bitmap greyLevels(const Bitmap& picture, int originX, int originY, int itemIndex
 }
 }  // namespace
 
-TEST(GreyLevels, StepOfEachListItem)
+TEST(GreyLevels, BitsAndStepOfEachListItem)
 {
     const int steps[] = {128, 64, 32, 16, 8, 4, 2, 1};
-    for (int index = 0; index < 8; ++index) EXPECT_EQ(greyLevelStep(index), steps[index]) << index;
-    EXPECT_EQ(greyLevelStep(-1), 0);
-    EXPECT_EQ(greyLevelStep(8), 0);
+    for (int index = 0; index < 8; ++index) {
+        EXPECT_EQ(greyLevelBits(index), index + 1) << index;
+        EXPECT_EQ(greyLevelStep(index), steps[index]) << index;
+    }
+    for (int index : {-1, 8}) {
+        EXPECT_EQ(greyLevelBits(index), 0) << index;
+        EXPECT_EQ(greyLevelStep(index), 0) << index;
+    }
 }
 
 TEST(GreyLevels, TwoLevelsAndBeyondASmallerPicture)

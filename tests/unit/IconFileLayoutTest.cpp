@@ -1,6 +1,6 @@
 #include "icon/IconCanvas.h"
+#include "icon/IconFileLayout.h"
 #include "icon/IconFileWriter.h"
-#include "numbers/IconFileLayout.h"
 
 #include <gtest/gtest.h>
 

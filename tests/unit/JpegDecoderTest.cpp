@@ -1,4 +1,4 @@
-#include "app/JpegDecoder.h"
+#include "app/picturefiles/JpegDecoder.h"
 
 #include "platform/PlatformError.h"
 

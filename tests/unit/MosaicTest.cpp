@@ -50,6 +50,7 @@ TEST(Mosaic, CellsPerSideAndTheUncoveredStrip)
     const Bitmap before = resultArea();
     for (const Row& row : rows) {
         EXPECT_EQ(mosaicCellSide(row.n), row.side) << row.n;
+        EXPECT_EQ(mosaicCellsPerSide(row.n), row.cells) << row.n;
         const Bitmap after = mosaic(picture, 0, 0, row.n);
         const int covered = 405 - row.strip;
         int cellsAlongTop = 0, cellsDownLeft = 0;
@@ -121,6 +122,8 @@ TEST(Mosaic, QuestionSnapshotAtOriginGivesTheSameMosaic)
 
 TEST(Mosaic, CellCountOutsideTheSpinnerRangeIsHeldToIt)
 {
+    EXPECT_EQ(mosaicCellsUsed(0), 2);
+    EXPECT_EQ(mosaicCellsUsed(1000), 100);
     EXPECT_EQ(mosaicCellSide(0), 202);
     EXPECT_EQ(mosaicCellSide(-5), 202);
     EXPECT_EQ(mosaicCellSide(1000), 4);

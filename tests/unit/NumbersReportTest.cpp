@@ -1,12 +1,13 @@
+#include "characters/BitRows.h"
+#include "characters/CharacterNumbers.h"
 #include "characters/Digitisation.h"
-#include "numbers/BitRows.h"
-#include "numbers/CharacterNumbers.h"
-#include "numbers/DecompositionNumbers.h"
-#include "numbers/IconNumbers.h"
-#include "numbers/PictureNumbers.h"
-#include "numbers/PlaneNumbers.h"
-#include "numbers/QuizNumbers.h"
-#include "numbers/SettingsNumbers.h"
+#include "decompose/DecompositionNumbers.h"
+#include "icon/IconNumbers.h"
+#include "picture/PictureNumbers.h"
+#include "plane/PlaneNumbers.h"
+#include "quiz/QuizAnswer.h"
+#include "quiz/QuizNumbers.h"
+#include "quiz/SettingsNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(NumbersReport, ColourPlane)
                                      "縦（y）の色     赤  上端 255 → 下端 0"});
     EXPECT_FALSE(mentions(planeReport(plane), "#"));
 
-    plane.lastClick = PlaneClick{10, 255, rgbColor(0, 0, 245)};
+    plane.lastClick = ColorAtPoint{10, 255, rgbColor(0, 0, 245)};
     expectLines(planeReport(plane),
                 {"クリックした場所の色  x = 10, y = 255", "  青     245  11110101  F5", "  #0000F5"});
 }
@@ -72,7 +73,7 @@ TEST(NumbersReport, QuizKeepsTheTargetHiddenUntilTheAnswer)
     };
     for (const Case& c : cases) {
         // The mix has moved on since the answer; the differences are those of the answer.
-        quiz = {rgbColor(1, 2, 3), QuizAnswerNumbers{kQuestionOne, kWhite, c.question}};
+        quiz = {rgbColor(1, 2, 3), answerQuiz(kQuestionOne, {255, 255, 255}, c.question)};
         const std::string after = quizReport(quiz);
         expectLines(after, {c.heading, "  #010203", "  #FA7819", "  答えた量  255   255   255",
                             "  差         -5  -135  -230", "2乗の和  (-5)² + (-135)² + (-230)² = 71,150",
@@ -192,23 +193,25 @@ TEST(NumbersReport, PictureInEachMode)
     expectLines(pictureReport(numbers), {"画像の拡大・調整", "画像が開かれていません", "モード  拡大"});
 
     numbers.pictureSize = PictureSize{640, 480};
-    numbers.lastClick = ResultClick{12, 34, rgbColor(250, 120, 25)};
+    numbers.lastClick = ColorAtPoint{12, 34, rgbColor(250, 120, 25)};
     expectLines(pictureReport(numbers), {"画像の大きさ  640 × 480 = 307,200 画素",
                                          "  307,200 画素 × 24 ビット = 7,372,800 ビット",
                                          "  921,600 バイト ＝ 900.00 KB ＝ 0.88 MB（1KB = 1024バイト）",
                                          "右の画面でクリックした場所  x = 12, y = 34", "  #FA7819"});
+    numbers.mode = PictureMode::ModeDragging;
+    expectLines(pictureReport(numbers), {"モード  拡大（ドラッグ中）"});
 
-    numbers.mode = 10;
+    numbers.mode = PictureMode::ModeMosaic;
     numbers.mosaicCellsAsked = 10;
     expectLines(pictureReport(numbers), {"モード  解像度", "  1 マスの大きさ  405 ÷ 10 = 40 画素（切り捨て）",
                                          "  データ量（1 マス 24 ビット）  10 × 10 × 24 = 2,400 ビット",
                                          "  300 バイト ＝ 0.29 KB ＝ 0.00 MB（1KB = 1024バイト）"});
-    numbers.mode = 11;
+    numbers.mode = PictureMode::ModeQuestion;
     numbers.mosaicCellsAsked = 24;
     expectLines(pictureReport(numbers), {"モード  解像度（出題中）", "  N = 24 ですが、マスは 25 × 25 個並びます",
                                          "  データ量（1 マス 24 ビット）  25 × 25 × 24 = 15,000 ビット"});
 
-    numbers.mode = 3;
+    numbers.mode = PictureMode::ModeLevels;
     expectLines(pictureReport(numbers), {"  一覧から階調を選ぶと、そのデータ量を表示します"});
     numbers.levelsItem = 0;
     expectLines(pictureReport(numbers),
@@ -218,7 +221,7 @@ TEST(NumbersReport, PictureInEachMode)
     numbers.levelsItem = 4;
     expectLines(pictureReport(numbers), {"  32 階調（32 = 2 の 5 乗）", "  24 ビットのときの 62.50 %（15 ÷ 24）"});
 
-    numbers.mode = 2;
+    numbers.mode = PictureMode::ModeTint;
     numbers.tint = {tintItemIndex("+3"), tintItemIndex("0"), tintItemIndex("-10")};
     expectLines(pictureReport(numbers), {"モード  色合い", "  赤   +3  255 に向けて 3/10 近づける", "  緑    0  そのまま",
                                          "  青  -10  0 に向けて 10/10 近づける"});

@@ -1,4 +1,4 @@
-#include "app/PictureDecoderChoice.h"
+#include "app/picturefiles/PictureDecoderChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,18 @@
 
 #include <optional>
 
+using enum PictureMode;
+
+namespace {
+int value(PictureMode mode) { return static_cast<int>(mode); }
+}  // namespace
+
 TEST(PictureWindowState, APressStartsADragOnlyWithEnlargeCheckedAndNoDragRunning)
 {
     struct Case {
         bool enlargeChecked;
-        int modeBefore;
-        int modeAfter;
+        PictureMode modeBefore;
+        PictureMode modeAfter;
     };
     const Case cases[] = {
         {true, ModeEnlarge, ModeDragging}, {false, ModeEnlarge, ModeEnlarge}, {true, ModeDragging, ModeDragging},
@@ -20,7 +26,7 @@ TEST(PictureWindowState, APressStartsADragOnlyWithEnlargeCheckedAndNoDragRunning
     for (const Case& c : cases) {
         PictureWindowState state{.pictureMode = c.modeBefore};
         state.pressPicture(c.enlargeChecked, 200, 100);
-        EXPECT_EQ(state.pictureMode, c.modeAfter) << c.enlargeChecked << " " << c.modeBefore;
+        EXPECT_EQ(state.pictureMode, c.modeAfter) << c.enlargeChecked << " " << value(c.modeBefore);
     }
 }
 
@@ -69,11 +75,11 @@ TEST(PictureWindowState, TheQuestionButtonStartsAQuestionInMosaicModeOnly)
 {
     PictureWindowState state;
     struct Step {
-        int modeBefore;
+        PictureMode modeBefore;
         int scrollX, scrollY;
         bool started;
         int returnedX, returnedY;
-        int modeAfter;
+        PictureMode modeAfter;
     };
     const Step steps[] = {
         {ModeEnlarge, 50, 60, false, 0, 0, ModeEnlarge},
@@ -86,10 +92,10 @@ TEST(PictureWindowState, TheQuestionButtonStartsAQuestionInMosaicModeOnly)
     for (const Step& s : steps) {
         state.pictureMode = s.modeBefore;
         const QuestionButtonStep step = state.pressQuestionButton(s.scrollX, s.scrollY);
-        EXPECT_EQ(step.questionStarted, s.started) << s.modeBefore;
-        EXPECT_EQ(step.scrollX, s.returnedX) << s.modeBefore;
-        EXPECT_EQ(step.scrollY, s.returnedY) << s.modeBefore;
-        EXPECT_EQ(state.pictureMode, s.modeAfter) << s.modeBefore;
+        EXPECT_EQ(step.questionStarted, s.started) << value(s.modeBefore);
+        EXPECT_EQ(step.scrollX, s.returnedX) << value(s.modeBefore);
+        EXPECT_EQ(step.scrollY, s.returnedY) << value(s.modeBefore);
+        EXPECT_EQ(state.pictureMode, s.modeAfter) << value(s.modeBefore);
         EXPECT_EQ(state.mosaicReadsSnapshot(), s.modeAfter == ModeQuestion);
     }
 }

@@ -1,3 +1,5 @@
+#include "numbers/NumberText.h"
+#include "quiz/QuizDistance.h"
 #include "quiz/QuizScore.h"
 
 #include <gtest/gtest.h>
@@ -39,4 +41,31 @@ TEST(QuizScore, TotalCountsEmptyAndNonNumberBoxesAsZero)
     EXPECT_EQ(scoreTotal({"13", "", "-3", "abc", "12", "1 2", "-14", "7"}), 15);
     EXPECT_EQ(scoreTotal({"-14", "", "", "", "", "", "", ""}), -14);
     EXPECT_EQ(scoreTotal({"2147483647", "2147483647", "", "", "", "", "", ""}), 4294967294LL);
+}
+
+TEST(QuizDistance, DifferencesDistanceAndScore)
+{
+    struct Case {
+        std::array<int, 3> correct;
+        std::array<int, 3> mixed;
+        int dRed, dGreen, dBlue, sumOfSquares;
+        const char* distance;
+        int score;
+    };
+    const Case cases[] = {
+        {{250, 120, 25}, {255, 255, 255}, -5, -135, -230, 71150, "266.74", -3},
+        {{250, 120, 25}, {250, 120, 25}, 0, 0, 0, 0, "0.00", 13},
+        {{10, 10, 10}, {8, 12, 8}, 2, -2, 2, 12, "3.46", 12},
+        {{0, 0, 0}, {255, 255, 255}, -255, -255, -255, 195075, "441.67", -14},
+        {{255, 0, 0}, {0, 0, 0}, 255, 0, 0, 65025, "255.00", -2},
+    };
+    for (const Case& c : cases) {
+        const QuizDistance d = quizDistance(c.correct, c.mixed);
+        EXPECT_EQ(d.dRed, c.dRed);
+        EXPECT_EQ(d.dGreen, c.dGreen);
+        EXPECT_EQ(d.dBlue, c.dBlue);
+        EXPECT_EQ(d.sumOfSquares, c.sumOfSquares);
+        EXPECT_EQ(twoDecimals(d.distance), c.distance);
+        EXPECT_EQ(d.score, c.score) << c.distance;
+    }
 }

@@ -142,6 +142,8 @@ TEST_F(GazouWindow, StartsInEnlargeModeWithTheDesignedControls)
     EXPECT_TRUE(ui().radio("KakudaiRB")->isChecked());
     EXPECT_EQ(ui().edit("Edit1")->text(), "10");
     EXPECT_EQ(ui().upDown("UpDown1")->position(), 10);
+    EXPECT_EQ(ui().upDown("UpDown1")->minimum(), 2);
+    EXPECT_EQ(ui().upDown("UpDown1")->maximum(), 100);
     EXPECT_EQ(ui().button("ShutudaiB")->text(), "出題");
     ASSERT_EQ(ui().list("ListBox1")->count(), 8);
     EXPECT_EQ(ui().list("ListBox1")->item(0)->text(), "2");

@@ -1,6 +1,6 @@
-#include "app/QtPictureReader.h"
+#include "app/picturefiles/QtPictureReader.h"
 
-#include "app/PictureFileErrors.h"
+#include "app/picturefiles/PictureFileErrors.h"
 
 #include <QFile>
 #include <QFileInfo>

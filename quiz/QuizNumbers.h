@@ -7,17 +7,11 @@
 
 // What the colour mixing quiz shows, as its numbers window reports it.
 
-struct QuizAnswerNumbers {
-    ColorValue target = kWhite;  // the question picture's colour, which "正解と得点" reads
-    ColorValue mixed = kWhite;   // the pupil's mix at the moment of the answer
-    int question = 0;            // the question answered: 1 … 8, kFreeQuestion, or kNoQuestion when none was pending
-};
-
 struct QuizNumbers {
     ColorValue mixed = kWhite;  // the pupil's mix now
-    // Set by "正解と得点" and dropped when the next question is set: until then the target's
+    // Given by "正解と得点" and dropped when the next question is set: until then the target's
     // amounts must not appear.
-    std::optional<QuizAnswerNumbers> answer;
+    std::optional<QuizAnswer> answer;
 };
 
 // The pupil's mixed colour; after an answer, the target colour too, the three differences, the

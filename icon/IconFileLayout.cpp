@@ -1,4 +1,4 @@
-#include "numbers/IconFileLayout.h"
+#include "icon/IconFileLayout.h"
 
 #include "icon/IconCanvas.h"
 #include "icon/IconFileWriter.h"
@@ -18,19 +18,16 @@ constexpr int sectionsEnd()
 static_assert(sectionsEnd() == kIconFileSize);
 static_assert(kIconColorBitsRowSize * kIconSide == kIconFileSections[4].size);
 static_assert(kIconMaskRowSize * kIconSide == kIconFileSections[5].size);
-
-// Both bit planes store the bottom row first.
-constexpr int storedRow(int row) { return kIconSide - 1 - row; }
 }  // namespace
 
 ColorBitsPlace iconColorBitsPlace(int column, int row)
 {
-    return {kIconColorBitsOffset + kIconColorBitsRowSize * storedRow(row) + column / 2, column % 2 == 0};
+    return {kIconColorBitsOffset + kIconColorBitsRowSize * iconStoredRow(row) + column / 2, column % 2 == 0};
 }
 
 MaskBitPlace iconMaskBitPlace(int column, int row)
 {
-    return {kIconMaskOffset + kIconMaskRowSize * storedRow(row) + column / 8, column % 8};
+    return {kIconMaskOffset + kIconMaskRowSize * iconStoredRow(row) + column / 8, column % 8};
 }
 
 std::optional<int> iconFileColorIndex(ColorValue color)

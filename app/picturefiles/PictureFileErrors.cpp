@@ -1,4 +1,4 @@
-#include "app/PictureFileErrors.h"
+#include "app/picturefiles/PictureFileErrors.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "app/OpenPictureFile.h"
+#include "app/picturefiles/OpenPictureFile.h"
 
-#include "app/BmpDecoder.h"
-#include "app/JpegDecoder.h"
-#include "app/PictureDecoderChoice.h"
-#include "app/PngDecoder.h"
+#include "app/picturefiles/BmpDecoder.h"
+#include "app/picturefiles/JpegDecoder.h"
+#include "app/picturefiles/PictureDecoderChoice.h"
+#include "app/picturefiles/PngDecoder.h"
 #include "platform/FileDialogs.h"
 #include "platform/ImageArea.h"
 

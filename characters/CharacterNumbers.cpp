@@ -1,7 +1,7 @@
-#include "numbers/CharacterNumbers.h"
+#include "characters/CharacterNumbers.h"
 
+#include "characters/BitRows.h"
 #include "characters/Digitisation.h"
-#include "numbers/BitRows.h"
 #include "numbers/CharacterCodes.h"
 #include "numbers/DataAmount.h"
 #include "numbers/ReportText.h"

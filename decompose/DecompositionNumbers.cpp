@@ -1,4 +1,4 @@
-#include "numbers/DecompositionNumbers.h"
+#include "decompose/DecompositionNumbers.h"
 
 #include "numbers/ColorNumbers.h"
 #include "numbers/ReportText.h"

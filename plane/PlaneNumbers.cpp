@@ -1,4 +1,4 @@
-#include "numbers/PlaneNumbers.h"
+#include "plane/PlaneNumbers.h"
 
 #include "numbers/ColorNumbers.h"
 #include "numbers/ReportText.h"
@@ -28,11 +28,9 @@ std::string planeReport(const PlaneNumbers& numbers)
     }
 
     report.sectionBreak();
-    if (const auto& click = numbers.lastClick) {
-        report.line("クリックした場所の色  x = " + std::to_string(click->x) + ", y = " + std::to_string(click->y));
-        report.lines(colorLines(click->color), "  ");
-    } else {
+    if (numbers.lastClick)
+        report.lines(colorAtPointLines("クリックした場所の色", *numbers.lastClick));
+    else
         report.line("平面をクリックすると、その場所の色を表示します");
-    }
     return report.text();
 }

@@ -1,6 +1,6 @@
-#include "app/BmpDecoder.h"
+#include "app/picturefiles/BmpDecoder.h"
 
-#include "app/QtPictureReader.h"
+#include "app/picturefiles/QtPictureReader.h"
 
 namespace {
 constexpr QtPictureFormat kBmp{"bmp", "ビットマップイメージが不正です", false};

@@ -1,6 +1,6 @@
-#include "app/PngDecoder.h"
+#include "app/picturefiles/PngDecoder.h"
 
-#include "app/QtPictureReader.h"
+#include "app/picturefiles/QtPictureReader.h"
 
 namespace {
 constexpr QtPictureFormat kPng{"png", "PNGイメージが不正です", true};

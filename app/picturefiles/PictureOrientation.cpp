@@ -1,4 +1,4 @@
-#include "app/PictureOrientation.h"
+#include "app/picturefiles/PictureOrientation.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "numbers/BitRows.h"
+#include "characters/BitRows.h"
 
 #include "characters/Digitisation.h"
 

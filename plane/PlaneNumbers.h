@@ -1,4 +1,5 @@
 #pragma once
+#include "numbers/ColorNumbers.h"
 #include "platform/ColorValue.h"
 
 #include <optional>
@@ -6,16 +7,12 @@
 
 // What the colour plane window shows, as its numbers window reports it.
 
-struct PlaneClick {
-    int x = 0;  // the click on the plane, each held to at most 255 as the plane reads it
-    int y = 0;
-    ColorValue color = kWhite;  // the colour the sample shows for it
-};
-
 struct PlaneNumbers {
     int manualColor = 0;                  // the primary set by hand: 1 red, 2 green, 3 blue; 0 before the first show
     int manualAmount = 0;                 // its amount 0 … 255 at the track bar's position
-    std::optional<PlaneClick> lastClick;  // none before the first click on the plane
+    // The last click on the plane, each coordinate held to at most 255 as the plane reads it, and
+    // the colour the sample shows for it; none before the first click.
+    std::optional<ColorAtPoint> lastClick;
 };
 
 // The primary set by hand and its amount, which primary runs along the plane's width and which

@@ -1,4 +1,5 @@
 #pragma once
+#include "icon/IconCanvas.h"
 #include "platform/ColorValue.h"
 
 #include <array>
@@ -25,7 +26,9 @@ inline constexpr std::array<IconFileSection, 6> kIconFileSections{{
     {"マスク", 638, 128, "32 × 32 × 1 ビット"},
 }};
 
-// The two bit planes, each stored row by row.
+// The two bit planes, each stored row by row, the bottom row first: row r of the icon is
+// stored row iconStoredRow(r).
+constexpr int iconStoredRow(int row) { return kIconSide - 1 - row; }
 inline constexpr int kIconColorBitsOffset = kIconFileSections[4].offset;
 inline constexpr int kIconColorBitsRowSize = 16;  // 32 cells of 4 bits
 inline constexpr int kIconMaskOffset = kIconFileSections[5].offset;

@@ -1,4 +1,4 @@
-#include "numbers/SettingsNumbers.h"
+#include "quiz/SettingsNumbers.h"
 
 #include "numbers/ColorNumbers.h"
 #include "numbers/ReportText.h"

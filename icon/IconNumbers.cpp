@@ -1,10 +1,10 @@
-#include "numbers/IconNumbers.h"
+#include "icon/IconNumbers.h"
 
 #include "icon/IconCanvas.h"
+#include "icon/IconFileLayout.h"
 #include "icon/IconFileWriter.h"
 #include "icon/IconPalette.h"
 #include "numbers/ColorNumbers.h"
-#include "numbers/IconFileLayout.h"
 #include "numbers/NumberText.h"
 #include "numbers/ReportText.h"
 
@@ -20,20 +20,19 @@ void reportCell(ReportText& report, const IconCellNumbers& cell, ColorValue tran
     report.lines(colorLines(color), "  ");
 
     const int nearest = nearestIconFileColor(color);
-    const bool transparent = color == (transparentColor & kColorMask);
+    const bool transparent = isIconTransparent(color, transparentColor);
     if (iconFileColorIndex(color)) report.line("  色の表の番号  " + tableIndexText(nearest) + "（2進数 4 ビット）");
     if (transparent)
         report.line("  左下のマスと同じ色なので、保存すると透明になります");
     else if (!iconFileColorIndex(color))
         report.line("  16 色にない色なので、保存するといちばん近い " + colorCode(kIconFileColors[nearest]) +
                     "（色の表の番号 " + tableIndexText(nearest) + "）になります");
-    // A transparent cell's colour bits point at black, entry 0.
-    const int colorBits = transparent ? 0 : nearest;
+    const int colorBits = iconColorBits(color, transparentColor);
 
     if (cell.column < 0 || cell.column >= kIconSide || cell.row < 0 || cell.row >= kIconSide) return;
     const ColorBitsPlace bitsPlace = iconColorBitsPlace(cell.column, cell.row);
     const MaskBitPlace maskPlace = iconMaskBitPlace(cell.column, cell.row);
-    const int storedRow = kIconSide - 1 - cell.row;
+    const int storedRow = iconStoredRow(cell.row);
     report.sectionBreak();
     report.line("ファイルの中の位置（先頭を 0 とするバイトの番号）");
     report.line("  下の行から書くので、行 " + std::to_string(cell.row) + " の前に " + std::to_string(kIconSide - 1) +

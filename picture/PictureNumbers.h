@@ -1,4 +1,6 @@
 #pragma once
+#include "numbers/ColorNumbers.h"
+#include "picture/PictureWindowState.h"
 #include "picture/Tint.h"
 #include "platform/ColorValue.h"
 
@@ -12,19 +14,13 @@ struct PictureSize {
     int height = 0;
 };
 
-struct ResultClick {
-    int x = 0;  // the click in the enlarged view (the result area)
-    int y = 0;
-    ColorValue color = kWhite;  // the colour of the pixel there
-};
-
 struct PictureNumbers {
     std::optional<PictureSize> pictureSize;  // the loaded picture's; none before the first load
-    int mode = 0;               // pictureMode: ModeEnlarge … ModeQuestion (picture/PictureWindowState.h)
+    PictureMode mode = PictureMode::ModeEnlarge;
     int mosaicCellsAsked = 10;  // the mosaic's N, the spinner's position
     int levelsItem = -1;        // the levels item chosen, 0 … 7 for "2" … "256"; -1 while none is
     TintItems tint;             // the tint items of the result shown (picture/Tint.h)
-    std::optional<ResultClick> lastClick;  // none before the first click in the enlarged view
+    std::optional<ColorAtPoint> lastClick;  // in the enlarged view; none before the first click there
 };
 
 // The picture's size and data amount at 24 bits; in mosaic mode the cells and the mosaic's

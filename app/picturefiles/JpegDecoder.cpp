@@ -1,8 +1,8 @@
-#include "app/JpegDecoder.h"
+#include "app/picturefiles/JpegDecoder.h"
 
-#include "app/ExifOrientation.h"
-#include "app/PictureFileErrors.h"
-#include "app/PictureOrientation.h"
+#include "app/picturefiles/ExifOrientation.h"
+#include "app/picturefiles/PictureFileErrors.h"
+#include "app/picturefiles/PictureOrientation.h"
 
 #include <algorithm>
 #include <bit>

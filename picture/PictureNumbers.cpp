@@ -1,4 +1,4 @@
-#include "numbers/PictureNumbers.h"
+#include "picture/PictureNumbers.h"
 
 #include "numbers/ColorNumbers.h"
 #include "numbers/DataAmount.h"
@@ -8,25 +8,24 @@
 #include "picture/GreyLevels.h"
 #include "picture/Mosaic.h"
 #include "picture/PictureWindowState.h"
+#include "picture/VisibleSquare.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace {
-constexpr int kSquareSide = 405;
 constexpr int kFullColourBits = 24;
 
-std::string modeName(int mode)
+std::string modeName(PictureMode mode)
 {
     switch (mode) {
-    case ModeEnlarge: return "拡大";
-    case ModeDragging: return "拡大（ドラッグ中）";
-    case ModeTint: return "色合い";
-    case ModeLevels: return "階調";
-    case ModeMosaic: return "解像度";
-    case ModeQuestion: return "解像度（出題中）";
-    default: return "？";
+    case PictureMode::ModeEnlarge: return "拡大";
+    case PictureMode::ModeDragging: return "拡大（ドラッグ中）";
+    case PictureMode::ModeTint: return "色合い";
+    case PictureMode::ModeLevels: return "階調";
+    case PictureMode::ModeMosaic: return "解像度";
+    case PictureMode::ModeQuestion: break;
     }
+    return "解像度（出題中）";
 }
 
 void reportPictureSize(ReportText& report, PictureSize size)
@@ -42,13 +41,14 @@ void reportPictureSize(ReportText& report, PictureSize size)
 
 void reportMosaic(ReportText& report, int cellsAsked)
 {
-    // The mosaic holds N to the spinner's range, and so does its account.
-    const int n = std::clamp(cellsAsked, 2, 100);
+    const int n = mosaicCellsUsed(cellsAsked);
     const int side = mosaicCellSide(n);
-    const int cells = kSquareSide / side;
+    const int cells = mosaicCellsPerSide(n);
+    const std::string squareSide = std::to_string(kVisibleSide);
     report.line("  N = " + std::to_string(n));
-    report.line("  1 マスの大きさ  405 ÷ " + std::to_string(n) + " = " + std::to_string(side) + " 画素（切り捨て）");
-    report.line("  1 辺のマスの数  405 ÷ " + std::to_string(side) + " = " + std::to_string(cells) + " 個");
+    report.line("  1 マスの大きさ  " + squareSide + " ÷ " + std::to_string(n) + " = " + std::to_string(side) +
+                " 画素（切り捨て）");
+    report.line("  1 辺のマスの数  " + squareSide + " ÷ " + std::to_string(side) + " = " + std::to_string(cells) + " 個");
     if (cells != n)
         report.line("  N = " + std::to_string(n) + " ですが、マスは " + std::to_string(cells) + " × " +
                     std::to_string(cells) + " 個並びます");
@@ -60,11 +60,11 @@ void reportMosaic(ReportText& report, int cellsAsked)
 
 void reportLevels(ReportText& report, int levelsItem)
 {
-    if (greyLevelStep(levelsItem) == 0) {
+    const int bitsPerComponent = greyLevelBits(levelsItem);
+    if (bitsPerComponent == 0) {
         report.line("  一覧から階調を選ぶと、そのデータ量を表示します");
         return;
     }
-    const int bitsPerComponent = levelsItem + 1;
     const int levels = 1 << bitsPerComponent;
     const int bitsPerPixel = 3 * bitsPerComponent;
     report.line("  " + std::to_string(levels) + " 階調（" + std::to_string(levels) + " = 2 の " +
@@ -72,7 +72,7 @@ void reportLevels(ReportText& report, int levelsItem)
     report.line("  1 色 " + std::to_string(bitsPerComponent) + " ビット、1 画素 " + std::to_string(bitsPerComponent) +
                 " × 3 = " + std::to_string(bitsPerPixel) + " ビット");
 
-    constexpr std::int64_t kSquarePixels = static_cast<std::int64_t>(kSquareSide) * kSquareSide;
+    constexpr std::int64_t kSquarePixels = static_cast<std::int64_t>(kVisibleSide) * kVisibleSide;
     using Align = TextTable::Align;
     TextTable amounts({Align::Left, Align::Right, Align::Right, Align::Left, Align::Right});
     auto addAmount = [&](const std::string& name, int bits) {
@@ -84,7 +84,8 @@ void reportLevels(ReportText& report, int levelsItem)
     amounts.addRow({"", "1 画素", "データ量"});
     addAmount(std::to_string(levels) + " 階調", bitsPerPixel);
     addAmount("256 階調", kFullColourBits);
-    report.line("  見えている 405 × 405 = 164,025 画素のデータ量（バイトは切り上げ）");
+    report.line("  見えている " + std::to_string(kVisibleSide) + " × " + std::to_string(kVisibleSide) + " = " +
+                groupedNumber(kSquarePixels) + " 画素のデータ量（バイトは切り上げ）");
     report.lines(amounts.lines(), "    ");
     report.line("  24 ビットのときの " + twoDecimals(100.0 * bitsPerPixel / kFullColourBits) + " %（" +
                 std::to_string(bitsPerPixel) + " ÷ 24）");
@@ -120,16 +121,19 @@ std::string pictureReport(const PictureNumbers& numbers)
 
     report.sectionBreak();
     report.line("モード  " + modeName(numbers.mode));
-    if (numbers.mode == ModeMosaic || numbers.mode == ModeQuestion) reportMosaic(report, numbers.mosaicCellsAsked);
-    if (numbers.mode == ModeLevels) reportLevels(report, numbers.levelsItem);
-    if (numbers.mode == ModeTint) reportTint(report, numbers.tint);
+    switch (numbers.mode) {
+    case PictureMode::ModeEnlarge:
+    case PictureMode::ModeDragging: break;
+    case PictureMode::ModeMosaic:
+    case PictureMode::ModeQuestion: reportMosaic(report, numbers.mosaicCellsAsked); break;
+    case PictureMode::ModeLevels: reportLevels(report, numbers.levelsItem); break;
+    case PictureMode::ModeTint: reportTint(report, numbers.tint); break;
+    }
 
     report.sectionBreak();
-    if (const auto& click = numbers.lastClick) {
-        report.line("右の画面でクリックした場所  x = " + std::to_string(click->x) + ", y = " + std::to_string(click->y));
-        report.lines(colorLines(click->color), "  ");
-    } else {
+    if (numbers.lastClick)
+        report.lines(colorAtPointLines("右の画面でクリックした場所", *numbers.lastClick));
+    else
         report.line("右の画面をクリックすると、その画素の色を表示します");
-    }
     return report.text();
 }
