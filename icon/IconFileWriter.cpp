@@ -1,6 +1,7 @@
 #include "icon/IconFileWriter.h"
 
 #include "icon/IconCanvas.h"
+#include "icon/IconColorIndices.h"
 #include "icon/IconPalette.h"
 
 namespace {
@@ -73,9 +74,8 @@ std::vector<std::uint8_t> encodeIconFile(const Bitmap& model)
 
     const ColorValue transparent = model.pixel(0, kIconSide - 1) & kColorMask;
     auto isTransparent = [&](int x, int y) { return (model.pixel(x, y) & kColorMask) == transparent; };
-    auto colorIndex = [&](int x, int y) {
-        return isTransparent(x, y) ? 0 : nearestIconFileColor(model.pixel(x, y) & kColorMask);
-    };
+    const IconColorIndices shownIndices = iconColorIndices(model);
+    auto colorIndex = [&](int x, int y) { return isTransparent(x, y) ? 0 : shownIndices[y * kIconSide + x]; };
 
     // Both bit planes run from the bottom row up; the left pixel takes the high bits.
     for (int y = kIconSide - 1; y >= 0; --y)

@@ -1,6 +1,7 @@
 #include "numbers/IconNumbers.h"
 
 #include "icon/IconCanvas.h"
+#include "icon/IconCompressionNumbers.h"
 #include "icon/IconFileWriter.h"
 #include "icon/IconPalette.h"
 #include "numbers/ColorNumbers.h"
@@ -63,5 +64,10 @@ std::string iconReport(const IconNumbers& numbers)
     report.sectionBreak();
     report.line("「保存」で書くファイル（" + std::to_string(kIconFileSize) + " バイト）");
     report.lines(iconFileLayoutLines(), "  ");
+    if (numbers.colorIndices) {
+        report.sectionBreak();
+        report.lines(iconCompressionLines(*numbers.colorIndices,
+                                          numbers.cell ? std::optional(numbers.cell->row) : std::nullopt));
+    }
     return report.text();
 }
