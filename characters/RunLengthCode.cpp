@@ -19,7 +19,10 @@ std::vector<int> bitRowRuns(std::string_view row)
     return runs;
 }
 
-int runLengthFieldBits(int width) { return width <= 0 ? 0 : static_cast<int>(std::bit_width(static_cast<unsigned>(width))); }
+int runLengthFieldBits(int width)
+{
+    return width <= 0 ? 0 : static_cast<int>(std::bit_width(static_cast<unsigned>(width)));
+}
 
 RunLengthSize runLengthSize(const std::vector<std::string>& rows)
 {

@@ -25,7 +25,7 @@ std::vector<HuffmanEntry> huffmanCode(const std::vector<std::int64_t>& counts)
         groups.push_back({counts[symbol], static_cast<int>(symbol), {code.size()}});
         code.push_back({static_cast<int>(symbol), counts[symbol], ""});
     }
-    if (code.size() == 1) code.front().code = "0";
+    if (code.size() == 1) code.front().code.push_back('0');
 
     while (groups.size() > 1) {
         // The two groups taken first go to the front, in the order they are taken.

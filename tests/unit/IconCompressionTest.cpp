@@ -116,8 +116,11 @@ TEST(IconCompression, TwoColourIcons)
                 {"  行 5: (15,12) (0,8) (15,12)", "  組の数  34", "  圧縮率  340 ÷ 4,096 = 8.3 %",
                  "     0  #000000       8  0                        8",
                  "    15  #FFFFFF   1,016  1                    1,016", "  1 画素あたり  1,024 ÷ 1,024 = 1.00 ビット"});
-    const std::vector<std::string> noRow = iconCompressionLines(bar, std::nullopt);
-    EXPECT_TRUE(std::none_of(noRow.begin(), noRow.end(), [](const std::string& l) { return l.starts_with("  行 "); }));
+    for (const std::optional<int> row : {std::optional<int>(), std::optional(-1), std::optional(kIconSide)}) {
+        const std::vector<std::string> noRow = iconCompressionLines(bar, row);
+        EXPECT_TRUE(
+            std::none_of(noRow.begin(), noRow.end(), [](const std::string& l) { return l.starts_with("  行 "); }));
+    }
 
     // 512 cells each, a tie: white (15) holds the larger index, so red (9) is taken first.
     // Every cell is a run of its own: the runs take more than the pixel data. The row's 32

@@ -48,7 +48,7 @@ TEST(RunLengthCode, RunsOfARowStartWhite)
 
 TEST(RunLengthCode, FieldBitsWriteTheWidth)
 {
-    const std::pair<int, int> cases[] = {{16, 5}, {8, 4}, {145, 8}, {1, 1}, {2, 2}, {15, 4}, {32, 6}, {290, 9}};
+    const std::pair<int, int> cases[] = {{16, 5}, {8, 4}, {145, 8}, {1, 1}, {2, 2}, {15, 4}, {32, 6}, {290, 9}, {0, 0}};
     for (const auto& [width, bits] : cases) EXPECT_EQ(runLengthFieldBits(width), bits) << width;
 }
 
