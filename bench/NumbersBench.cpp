@@ -1,6 +1,7 @@
 #include "bench/PaintCycle.h"
 #include "bench/RatioRow.h"
 #include "decompose/Colorbunkai.h"
+#include "icon/IconPalette.h"
 #include "icon/Iconunit.h"
 #include "numbers/NumbersWindow.h"
 #include "plane/Grad.h"
@@ -87,10 +88,10 @@ TimedWork numbersUpdate(std::function<NumbersScene&()> scene, std::function<void
 }
 
 template <typename Scene>
-bool addNumbersRow(const char* name, const char* against, std::function<void()> handler)
+bool addNumbersRow(const char* name, const char* against, std::function<void()> handler, double aim = 1)
 {
     const auto scene = []() -> NumbersScene& { return sharedScene<Scene>(); };
-    return addTimedRatioRow({name, against, 1}, numbersUpdate(scene, handler), exerciseRedraw(scene, handler));
+    return addTimedRatioRow({name, against, aim}, numbersUpdate(scene, handler), exerciseRedraw(scene, handler));
 }
 
 // A click on the plane, each at the next place along a diagonal: the sample shows its colour.
@@ -162,6 +163,25 @@ void dragIntoNextCell()
     IconForm->Image1MouseMove(10 * (cell % 32) + 5, 10 * (cell / 32) + 5);
 }
 
+// The same stroke across an icon of all sixteen colours, each cell in the colour after its left
+// neighbour's: the compression lines at their longest (32 pairs a row, sixteen codes), the
+// Huffman table's counts and codes changing with every cell the white brush takes.
+struct MottledIconScene : NumbersScene {
+    MottledIconScene() : NumbersScene(IconForm, FormControls(IconForm).image("Image1"))
+    {
+        IconForm->FormActivate();
+        for (int cell = 0; cell < 32 * 32; ++cell) {
+            const int x = 10 * (cell % 32) + 5;
+            const int y = 10 * (cell / 32) + 5;
+            IconForm->PaletteSquareMouseDown(Qt::LeftButton, kIconPalette[(cell + 1) % 16].color);
+            IconForm->Image1MouseDown(Qt::LeftButton, x, y);
+            IconForm->Image1MouseUp(Qt::LeftButton, x, y);
+        }
+        IconForm->PaletteSquareMouseDown(Qt::LeftButton, kWhite);
+        IconForm->Image1MouseDown(Qt::LeftButton, 5, 5);
+    }
+};
+
 const bool registered[] = {
     addNumbersRow<PlaneScene>("NumbersPlaneClick", "the plane's own redraw of the click, to its paint", clickPlane),
     addNumbersRow<QuizScene>("NumbersQuizStep", "the quiz's own redraw of the amount step, to its paint",
@@ -169,5 +189,7 @@ const bool registered[] = {
     addNumbersRow<SweepScene>("NumbersSweepTick", "the sweep tick's own redraw, to its paint", sweepTick),
     addNumbersRow<IconScene>("NumbersIconDrag", "the icon editor's own redraw of the cell, to its paint",
                              dragIntoNextCell),
+    addNumbersRow<MottledIconScene>("NumbersMottledIconDrag",
+                                    "the icon editor's own redraw of the cell, to its paint", dragIntoNextCell, 2),
 };
 }  // namespace

@@ -23,7 +23,11 @@ std::vector<std::string> smallBitmapRows(const Bitmap& smallRendering)
 
 std::vector<std::string> digitisedGridRows(const Bitmap& result, int gridCount)
 {
-    const int cellsPerSide = digitisationCellsPerSide(gridCount);
-    if (cellsPerSide > kMostGridRowsShown) return {};
-    return blackPixelRows(result, cellsPerSide, digitisationCellSize(gridCount));
+    if (digitisationCellsPerSide(gridCount) > kMostGridRowsShown) return {};
+    return digitisedGridBits(result, gridCount);
+}
+
+std::vector<std::string> digitisedGridBits(const Bitmap& result, int gridCount)
+{
+    return blackPixelRows(result, digitisationCellsPerSide(gridCount), digitisationCellSize(gridCount));
 }

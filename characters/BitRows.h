@@ -17,3 +17,5 @@ std::vector<std::string> smallBitmapRows(const Bitmap& smallRendering);
 // window, and a pupil cannot read them.
 constexpr int kMostGridRowsShown = 32;
 std::vector<std::string> digitisedGridRows(const Bitmap& result, int gridCount);
+// The same rows however many, for what is counted over the whole grid.
+std::vector<std::string> digitisedGridBits(const Bitmap& result, int gridCount);

@@ -2,6 +2,7 @@
 
 #include "characters/BitRows.h"
 #include "characters/Digitisation.h"
+#include "characters/RunLengthNumbers.h"
 #include "numbers/CharacterCodes.h"
 #include "numbers/DataAmount.h"
 #include "numbers/ReportText.h"
@@ -11,7 +12,7 @@
 GridNumbers gridNumbers(const Bitmap& result, int gridCount)
 {
     return {gridCount, digitisationCellSize(gridCount), digitisationCellsPerSide(gridCount),
-            digitisedGridRows(result, gridCount)};
+            digitisedGridRows(result, gridCount), digitisedGridBits(result, gridCount)};
 }
 
 namespace {
@@ -75,10 +76,14 @@ std::string characterReport(const CharacterNumbers& numbers)
         report.line("ビットマップ（16 × 16 画素、1 = 黒）");
         report.lines(numbers.bitmapRows, "    ");
         report.line("  16 × 16 = 256 ビット = 32 バイト");
+        report.sectionBreak();
+        report.lines(runLengthLines(numbers.bitmapRows, true));
     }
     if (numbers.grid) {
         report.sectionBreak();
         reportGrid(report, *numbers.grid);
+        report.sectionBreak();
+        report.lines(runLengthLines(numbers.grid->allRows, !numbers.grid->rows.empty()));
     }
     return report.text();
 }

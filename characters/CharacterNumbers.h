@@ -12,6 +12,7 @@ struct GridNumbers {
     int cellSize = 0;               // s = 290 / N pixels
     int cellsPerSide = 0;           // K = 290 / s, which exceeds N from N = 21 on
     std::vector<std::string> rows;  // K rows of K digits, 1 a black cell; none when K > 32
+    std::vector<std::string> allRows;  // the K rows whatever K, for the run-length coding
 };
 
 // The numbers of the grid that digitise drew into result for grid count N.

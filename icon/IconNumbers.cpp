@@ -1,6 +1,7 @@
 #include "icon/IconNumbers.h"
 
 #include "icon/IconCanvas.h"
+#include "icon/IconCompressionNumbers.h"
 #include "icon/IconFileLayout.h"
 #include "icon/IconFileWriter.h"
 #include "icon/IconPalette.h"
@@ -62,5 +63,10 @@ std::string iconReport(const IconNumbers& numbers)
     report.sectionBreak();
     report.line("「保存」で書くファイル（" + std::to_string(kIconFileSize) + " バイト）");
     report.lines(iconFileLayoutLines(), "  ");
+    if (numbers.colorIndices) {
+        report.sectionBreak();
+        report.lines(iconCompressionLines(*numbers.colorIndices,
+                                          numbers.cell ? std::optional(numbers.cell->row) : std::nullopt));
+    }
     return report.text();
 }

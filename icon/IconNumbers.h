@@ -1,4 +1,5 @@
 #pragma once
+#include "icon/IconColorIndices.h"
 #include "platform/ColorValue.h"
 
 #include <optional>
@@ -17,6 +18,7 @@ struct IconNumbers {
     std::optional<IconCellNumbers> cell;  // none until the pointer has been over the grid
     // The colour of the lower-left cell (0, 31): saving makes every cell of that colour transparent.
     ColorValue transparentColor = kWhite;
+    std::optional<IconColorIndices> colorIndices;  // none without a drawing: no compression lines
 };
 
 // The cell with its colour and its index in the saved file's colour table (or the table colour

@@ -5,6 +5,7 @@
 #include "icon/Iconunit.h"
 
 #include "icon/IconCanvas.h"
+#include "icon/IconColorIndices.h"
 #include "icon/IconFileIo.h"
 #include "icon/IconFileName.h"
 #include "icon/IconFileReader.h"
@@ -234,7 +235,7 @@ std::string TIconForm::numbersReport() const
 {
     const Bitmap* model = ui->Image3->picture();
     if (model == nullptr) return iconReport({});
-    IconNumbers numbers{std::nullopt, iconTransparentColor(*model)};
+    IconNumbers numbers{std::nullopt, iconTransparentColor(*model), iconColorIndices(*model)};
     const std::optional<IconCell> cell = unit.pointerCell ? unit.pointerCell : unit.paintedCell;
     if (cell)
         numbers.cell = IconCellNumbers{cell->column, cell->row, model->pixel(cell->column, cell->row),

@@ -205,6 +205,8 @@ TEST_F(NumbersWindowTest, FollowsTheTypedCharacterAndHidesItDuringAQuestion)
     FormControls(MojiForm).edit("Edit1")->setText("あ");
     EXPECT_TRUE(numbers().contains("U+3042"));
     EXPECT_TRUE(numbers().contains("82 A0"));
+    QTest::mouseClick(FormControls(MojiForm).button("Button2"), Qt::LeftButton);
+    EXPECT_TRUE(numbers().contains("\n  ランの長さは 5 ビット（幅 16 は 2 進数で 10000、5 桁）\n")) << numbers().toStdString();
     QTest::mouseClick(FormControls(MojiForm).button("Button5"), Qt::LeftButton);
     EXPECT_FALSE(numbers().contains("U+3042"));
     EXPECT_FALSE(numbers().contains("あ"));
@@ -223,6 +225,11 @@ TEST_F(NumbersWindowTest, FollowsThePointerOverTheIcon)
     EXPECT_TRUE(numbers().contains("マウスの下のマス  列 5、行 12")) << numbers().toStdString();
     QTest::mouseClick(drawing, Qt::LeftButton, {}, QPoint(15, 25));
     EXPECT_EQ(drawing->canvas().pixel(15, 25), kBlack) << "the exercise paints as ever";
+    // The pointer's row coded by colour; the painted cell's row adds two pairs, and the two
+    // colours their Huffman code.
+    EXPECT_TRUE(numbers().contains("  行 12: (15,32)\n")) << numbers().toStdString();
+    EXPECT_TRUE(numbers().contains("  組の数  34\n"));
+    EXPECT_TRUE(numbers().contains("  1 画素あたり  1,024 ÷ 1,024 = 1.00 ビット\n"));
 }
 
 TEST_F(NumbersWindowTest, ItsTextIsSelectableAccessibleAndCopied)

@@ -1,0 +1,20 @@
+#include "icon/IconColorIndices.h"
+
+#include "icon/IconPalette.h"
+
+IconColorIndices iconColorIndices(const Bitmap& model)
+{
+    IconColorIndices indices{};
+    for (int row = 0; row < kIconSide; ++row)
+        for (int column = 0; column < kIconSide; ++column)
+            indices[row * kIconSide + column] =
+                static_cast<std::uint8_t>(nearestIconFileColor(model.pixel(column, row) & kColorMask));
+    return indices;
+}
+
+std::array<int, 16> iconColorCounts(const IconColorIndices& indices)
+{
+    std::array<int, 16> counts{};
+    for (std::uint8_t index : indices) ++counts[index];
+    return counts;
+}
