@@ -6,7 +6,11 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 namespace {
+double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6; }
+
 class FirstPaintWatch : public QObject {
 public:
     using QObject::QObject;
@@ -20,7 +24,9 @@ protected:
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [] {
-                std::fputs("painted\n", stdout);
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("painted %.6f %ld\n", seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             },

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <sys/stat.h>
 
 // JCS_EXT_RGBX writes the bytes R, G, B, X: one little-endian colour value 0xXXBBGGRR.
 static_assert(std::endian::native == std::endian::little);
@@ -113,7 +114,8 @@ void convertCmykRow(ColorValue* row, int width, bool inverted)
 constexpr int kBandRows = 16;
 
 // Decodes the rows a band at a time and places each band in the bitmap, which has the oriented
-// sides, turning it as the orientation says.
+// sides, turning it as the orientation says. An upright picture's rows are the bitmap's own rows:
+// libjpeg decodes straight into them, which spares copying every pixel from the band.
 bool readPixels(Decompressor& decompressor, std::span<ColorValue> band, Bitmap& bitmap, int orientation)
 {
     jpeg_decompress_struct& info = decompressor.info();
@@ -121,25 +123,27 @@ bool readPixels(Decompressor& decompressor, std::span<ColorValue> band, Bitmap& 
     jpeg_start_decompress(&info);
     const bool cmyk = info.out_color_space == JCS_CMYK;
     const bool invertedInk = info.saw_Adobe_marker;
+    const bool upright = orientation == kStoredOrientation;
     const int width = static_cast<int>(info.output_width);
     const int height = static_cast<int>(info.output_height);
-    JSAMPROW rows[kBandRows];
-    for (int i = 0; i < kBandRows; ++i) rows[i] = reinterpret_cast<JSAMPROW>(band.data() + static_cast<std::size_t>(i) * width);
     while (static_cast<int>(info.output_scanline) < height) {
         const int firstRow = static_cast<int>(info.output_scanline);
         const int count = std::min(kBandRows, height - firstRow);
+        ColorValue* const decoded = upright ? bitmap.scanLine(firstRow) : band.data();
+        JSAMPROW rows[kBandRows];
+        for (int i = 0; i < count; ++i) rows[i] = reinterpret_cast<JSAMPROW>(decoded + static_cast<std::size_t>(i) * width);
         // libjpeg hands out at most a few rows a call.
         for (int done = 0; done < count; done = static_cast<int>(info.output_scanline) - firstRow)
             jpeg_read_scanlines(&info, rows + done, static_cast<JDIMENSION>(count - done));
         for (int i = 0; i < count; ++i) {
-            ColorValue* row = band.data() + static_cast<std::size_t>(i) * width;
+            ColorValue* row = decoded + static_cast<std::size_t>(i) * width;
             if (cmyk) {
                 convertCmykRow(row, width, invertedInk);
             } else {
                 for (int x = 0; x < width; ++x) row[x] &= kColorMask;
             }
         }
-        placeStoredRows(bitmap, orientation, firstRow, band.first(static_cast<std::size_t>(count) * width));
+        if (!upright) placeStoredRows(bitmap, orientation, firstRow, band.first(static_cast<std::size_t>(count) * width));
     }
     // Whatever follows the last row is not read: the picture is complete.
     return true;
@@ -149,7 +153,12 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file) throw cannotOpenFileError(path);
+    // Room for the whole file from the start: a buffer grown as it is read takes new memory at
+    // each step, and the first touch of new pages costs more than the copying.
     std::vector<std::uint8_t> bytes;
+    struct stat status {};
+    if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode))
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::uint8_t chunk[65536];
     std::size_t count;
     while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + count);
@@ -169,7 +178,8 @@ Bitmap decodeJpeg(std::span<const std::uint8_t> bytes)
         orientedSides(static_cast<int>(info.output_width), static_cast<int>(info.output_height), orientation);
     // Every pixel is placed from the decoded rows, so the bitmap is not filled first.
     Bitmap bitmap = Bitmap::forOverwrite(sides.width, sides.height);
-    std::vector<ColorValue> band(static_cast<std::size_t>(kBandRows) * info.output_width);
+    // An upright picture is decoded straight into the bitmap; only a turned one needs the band.
+    std::vector<ColorValue> band(orientation == kStoredOrientation ? 0 : static_cast<std::size_t>(kBandRows) * info.output_width);
     if (!readPixels(decompressor, band, bitmap, orientation)) throw decompressor.error();
     bitmap.markDamaged(bitmap.bounds());
     return bitmap;

@@ -1,4 +1,5 @@
 #include "ShowWindow.h"
+#include "platform/AppIcon.h"
 #include "platform/ImageArea.h"
 #include "platform/ListBox.h"
 #include "platform/ScrollBox.h"
@@ -275,4 +276,25 @@ TEST(ListBox, ThePupilsChoiceIsAClickAndTheProgramsIsNot)
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(chosen.size(), 2) << "a key that leaves the choice as it was is no click";
     EXPECT_EQ(list->chosenRow(), 0);
+}
+
+// Every installed size is the 16 × 16 drawing enlarged by whole pixels, in its exact colours.
+TEST(AppIcon, EverySizeIsTheDrawingEnlargedByWholePixels)
+{
+    const QImage drawing = appIconImage(16);
+    EXPECT_EQ(drawing.pixel(0, 0), qRgba(0, 0, 0, 0)) << "the transparent margin";
+    EXPECT_EQ(drawing.pixel(1, 1), qRgb(0x30, 0x30, 0x38)) << "the frame";
+    EXPECT_EQ(drawing.pixel(2, 2), qRgb(0xFF, 0x00, 0x00)) << "red";
+    EXPECT_EQ(drawing.pixel(6, 6), qRgb(0xFF, 0xFF, 0xFF)) << "white";
+    EXPECT_EQ(drawing.pixel(9, 10), qRgb(0x80, 0x80, 0x80)) << "grey";
+    EXPECT_EQ(drawing.pixel(13, 13), qRgb(0x00, 0x00, 0x00)) << "black";
+    for (const int size : kAppIconSizes) {
+        const QImage image = appIconImage(size);
+        ASSERT_EQ(image.size(), QSize(size, size));
+        int wrongPixels = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                wrongPixels += image.pixel(x, y) != drawing.pixel(x * 16 / size, y * 16 / size);
+        EXPECT_EQ(wrongPixels, 0) << size << " × " << size;
+    }
 }
