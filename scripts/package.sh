@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the Debian package for a school's PCs: a build of the program alone, configured to install
+# Makes the Debian package for a school's PCs: a build of the program alone (no test, no benchmark:
+# the program, the icon drawer and the desktop files the package installs), configured to install
 # into /usr and compiled with the distribution's hardening flags (dpkg-buildflags: stack protector,
 # fortified functions, read-only relocations bound at start), then cpack. What the build says goes
 # to stderr; the package's path is the one line on stdout.
@@ -20,7 +21,7 @@ flags() { dpkg-buildflags --get "$1"; }
         -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
         -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" \
         -DPIXEN_PACKAGE_RELEASE="${PIXEN_PACKAGE_RELEASE:-}" \
-        -DPIXEN_BUILD_TESTS=OFF -DPIXEN_BUILD_BENCHMARKS=OFF
+        -DBUILD_TESTING=OFF -DPIXEN_BUILD_BENCHMARKS=OFF
     cmake --build "$build" -j2
     rm -f "$build"/pixen_*.deb
     (cd "$build" && cpack -G DEB)

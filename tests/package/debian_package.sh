@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package as scripts/package.sh does (a hardened build of the program alone, in a
-# folder of the build folder), checks it as the archive's tools would, unpacks it into a scratch
-# root and starts the program from there under Xvfb: the launcher must paint.
+# folder of the build folder: no test and no benchmark compiled, no option passed that the build
+# does not have), checks it as the archive's tools would, unpacks it into a scratch root and starts
+# the program from there under Xvfb: the launcher must paint.
 # Usage: debian_package.sh <build folder>
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/../realwindow/harness.sh"
@@ -14,6 +15,15 @@ deb=$(bash "$(dirname "${BASH_SOURCE[0]}")/../../scripts/package.sh" "$build/pac
     fail "scripts/package.sh failed: $(tail -20 "$work/package.log")"
 [[ -f $deb ]] || fail "scripts/package.sh made no package"
 pass "scripts/package.sh made $(basename "$deb")"
+
+! grep -A3 'Manually-specified variables were not used' "$work/package.log" ||
+    fail "scripts/package.sh passes options the build does not have"
+pass "scripts/package.sh passes no option the build does not have"
+# Every target of the tests and the benchmarks lives in their folders; Qt's test library defines
+# QT_TESTCASE_BUILDDIR in whatever links it.
+! grep -m3 -E '^build (tests|bench)/|QT_TESTCASE_BUILDDIR' "$build/package/build.ninja" ||
+    fail "the package build compiles tests or benchmarks"
+pass "the package build compiles the program alone"
 
 version=$(dpkg-deb -f "$deb" Version)
 [[ $version =~ ^2\.5-1(\+git[0-9]{8}\.[0-9]+)?$ ]] || fail "the package's version $version does not carry the build"
