@@ -5,7 +5,7 @@
 # PIXEN_BUILD_DIR names another build folder, which gets the benchmarks turned on.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" bench
 if [[ -n "${PIXEN_BUILD_DIR:-}" ]]; then
   build=$PIXEN_BUILD_DIR
   cmake -S "$root" -B "$build" --preset default -DPIXEN_BUILD_BENCHMARKS=ON >/dev/null

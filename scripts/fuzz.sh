@@ -19,7 +19,7 @@ shift 2
 corpus=tests/fuzz/$target
 [[ -d $corpus ]] || { echo "no fuzz target $target: no folder $corpus" >&2; exit 2; }
 
-bash scripts/setup.sh
+bash scripts/setup.sh fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "fuzz_$target"
 
