@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/setup.sh
 cmake --preset default
-cmake --build --preset default
+cmake --build --preset default --target pixen
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   echo "No display found: starting Pixen on a virtual screen (Xvfb). Nothing will appear here;" \
        "stop it with Ctrl+C."
