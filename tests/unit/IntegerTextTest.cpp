@@ -20,7 +20,9 @@ TEST(IntegerText, SignedDecimalWithinThirtyTwoBitsElseZero)
 TEST(IntegerText, VeryLongAndControlTextsReadAsZero)
 {
     EXPECT_EQ(integerOrZero(std::string(100000, '9')), 0);
-    EXPECT_EQ(integerOrZero(std::string(100000, ' ') + "35"), 35);
+    std::string spacesThenNumber(100000, ' ');
+    spacesThenNumber.append("35");
+    EXPECT_EQ(integerOrZero(spacesThenNumber), 35);
     EXPECT_EQ(integerOrZero(std::string("2\0" "0", 3)), 0);
     EXPECT_EQ(integerOrZero("\x1b[20"), 0);
 }
