@@ -107,13 +107,16 @@ now_microseconds() {
 }
 
 # Runs the command until it succeeds; returns 1 once RW_WAIT_SECONDS have passed, and fails the
-# journey at once if the program has ended meanwhile.
+# journey at once if the program has ended meanwhile. The pause between tries starts at a tenth of
+# a second and doubles up to a second, so that what is quick is seen at once and a long wait (a
+# sweep of fifteen seconds) does not spend a processor on screenshots the tests beside it need.
 poll() {
-    local deadline=$(($(now_microseconds) + RW_WAIT_SECONDS * 1000000))
+    local deadline=$(($(now_microseconds) + RW_WAIT_SECONDS * 1000000)) pause_tenths=1
     until "$@"; do
         ensure_program_running
         (($(now_microseconds) < deadline)) || return 1
-        sleep 0.1
+        sleep "$((pause_tenths / 10)).$((pause_tenths % 10))"
+        pause_tenths=$((pause_tenths >= 5 ? 10 : pause_tenths * 2))
     done
 }
 
