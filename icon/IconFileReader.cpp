@@ -14,7 +14,7 @@ const char* const kInvalidIcon = "アイコンイメージが不正です";
 
 constexpr std::size_t kDirectoryHeaderSize = 6;
 constexpr std::size_t kDirectoryEntrySize = 16;
-constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::uint32_t kSmallestInfoHeaderSize = 40;
 
 using Bytes = std::span<const std::uint8_t>;
 
@@ -59,7 +59,7 @@ struct DibImage {
 // inside the image's bytes. Sizes are checked by division, so no crafted size can overflow.
 std::optional<DibImage> parseDib(Bytes image)
 {
-    if (image.size() < kInfoHeaderSize) return std::nullopt;
+    if (image.size() < kSmallestInfoHeaderSize) return std::nullopt;
     const std::uint32_t headerSize = u32At(image, 0);
     const std::int32_t width = i32At(image, 4);
     const std::int32_t doubledHeight = i32At(image, 8);
@@ -69,8 +69,9 @@ std::optional<DibImage> parseDib(Bytes image)
 
     const bool knownDepth = bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 24 ||
                             bitsPerPixel == 32;
-    if (headerSize < kInfoHeaderSize || headerSize > image.size() || width <= 0 || width > kLargestIconImageSide ||
-        doubledHeight < 2 || doubledHeight / 2 > kLargestIconImageSide || compression != 0 || !knownDepth)
+    if (headerSize < kSmallestInfoHeaderSize || headerSize > image.size() || width <= 0 ||
+        width > kLargestIconImageSide || doubledHeight < 2 || doubledHeight / 2 > kLargestIconImageSide ||
+        compression != 0 || !knownDepth)
         return std::nullopt;
 
     std::uint64_t tableEntries = colorsUsed;
@@ -105,7 +106,7 @@ std::optional<DibImage> parseDib(Bytes image)
 std::optional<IconImageShape> shapeOf(Bytes image)
 {
     if (isPngImage(image)) return readPngImageShape(image);
-    if (image.size() < kInfoHeaderSize || u32At(image, 0) < kInfoHeaderSize) return std::nullopt;
+    if (image.size() < kSmallestInfoHeaderSize || u32At(image, 0) < kSmallestInfoHeaderSize) return std::nullopt;
     return IconImageShape{i32At(image, 4), i32At(image, 8) / 2, static_cast<int>(u16At(image, 14))};
 }
 
