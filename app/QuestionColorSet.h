@@ -4,10 +4,13 @@
 #include <string>
 #include <string_view>
 
+// The mixing quiz's numbered questions, each with a target colour of its own.
+inline constexpr int kQuestionCount = 8;
+
 // The eight target colours of the mixing quiz, entry 1 first (index 0). Each entry normally
 // holds a colour value 0x00BBGGRR; a hand-edited file can store any 32-bit number.
 struct QuestionColorSet {
-    std::array<std::int32_t, 8> entries;
+    std::array<std::int32_t, kQuestionCount> entries;
 
     static QuestionColorSet builtIn();
     std::int32_t entry(int number) const { return entries.at(number - 1); }

@@ -18,7 +18,7 @@ namespace {
 // What the settings window keeps between handlers; the window's constructor fills it afresh.
 struct ColorsetteiunitState {
     // The swatches of entries 1 … 8, index 0 for entry 1.
-    std::array<ImageArea*, 8> swatchImages{};
+    std::array<ImageArea*, kQuestionCount> swatchImages{};
 };
 ColorsetteiunitState unit;
 
@@ -37,10 +37,10 @@ TColorSetteiForm::TColorSetteiForm(QWidget* parent) : PixenForm(parent), ui(std:
     // its low 24 bits.
     unit = {.swatchImages = {ui->Image1, ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image6, ui->Image7,
                              ui->Image8}};
-    for (int entry = 1; entry <= 8; ++entry)
+    for (int entry = 1; entry <= kQuestionCount; ++entry)
         swatch(entry)->canvas().fillRect(kSwatch, static_cast<ColorValue>(questionColors.entry(entry)));
 
-    for (int entry = 1; entry <= 8; ++entry)
+    for (int entry = 1; entry <= kQuestionCount; ++entry)
         connectHandler(swatch(entry), &ImageArea::clicked, this, [this, entry] { SwatchClick(entry); });
     connectHandler(ui->Image12, &ImageArea::clicked, this, [this] { SwatchClick(8); });
     // A new selection by mouse or keyboard, and a click on the item already selected.
@@ -131,7 +131,7 @@ void TColorSetteiForm::Button2Click()
 // stays open under the error box, so the teacher can try again or close it.
 void TColorSetteiForm::Button1Click()
 {
-    for (int entry = 1; entry <= 8; ++entry)
+    for (int entry = 1; entry <= kQuestionCount; ++entry)
         questionColors.setEntry(entry, static_cast<std::int32_t>(swatch(entry)->canvas().pixel(10, 10)));
     SaveQuestionColors();
     accept();

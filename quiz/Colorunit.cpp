@@ -57,7 +57,7 @@ TColorForm::TColorForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique
                        [this, primary](Qt::MouseButton button, int x, int y) { BarMouseDown(primary, button, x, y); });
     }
     const std::array buttons = questionButtons();
-    for (int question = 1; question <= 8; ++question)
+    for (int question = 1; question <= kQuestionCount; ++question)
         connectHandler(buttons.at(question - 1), &QPushButton::clicked, this,
                        [this, question] { QuestionButtonClick(question); });
     connectHandler(ui->Button1, &QPushButton::clicked, this, &TColorForm::Button1Click);
@@ -88,12 +88,12 @@ TColorForm::CorrectControls TColorForm::correctControls(int primary) const
     return primaries.at(static_cast<std::size_t>(primary - 1));
 }
 
-std::array<QPushButton*, 8> TColorForm::questionButtons() const
+std::array<QPushButton*, kQuestionCount> TColorForm::questionButtons() const
 {
     return {ui->Button3, ui->Button4, ui->Button5, ui->Button6, ui->Button7, ui->Button8, ui->Button9, ui->Button10};
 }
 
-std::array<QLineEdit*, 8> TColorForm::scoreBoxes() const
+std::array<QLineEdit*, kQuestionCount> TColorForm::scoreBoxes() const
 {
     return {ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14};
 }
@@ -173,7 +173,7 @@ void TColorForm::Button2Click()
         const std::array boxes = scoreBoxes();
         boxes.at(answer.scoredQuestion - 1)->setText(QString::number(answer.distance.score));
         questionButtons().at(answer.scoredQuestion - 1)->setEnabled(false);
-        std::array<std::string, 8> scores;
+        std::array<std::string, kQuestionCount> scores;
         std::ranges::transform(boxes, scores.begin(), [](const QLineEdit* box) { return box->text().toStdString(); });
         ui->Edit15->setText(QString::number(scoreTotal(scores)));
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/QuestionColorSet.h"
 #include "platform/ColorDialog.h"
 #include "platform/PixenForm.h"
 #include "quiz/PrimaryControls.h"
@@ -47,8 +48,8 @@ private:
     PrimaryControls primaryControls(int primary) const;
     ImageArea* primarySquare(int primary) const;
     CorrectControls correctControls(int primary) const;
-    std::array<QPushButton*, 8> questionButtons() const;
-    std::array<QLineEdit*, 8> scoreBoxes() const;
+    std::array<QPushButton*, kQuestionCount> questionButtons() const;
+    std::array<QLineEdit*, kQuestionCount> scoreBoxes() const;
 
     std::unique_ptr<Ui::TColorForm> ui;
 };

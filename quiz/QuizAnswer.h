@@ -1,4 +1,5 @@
 #pragma once
+#include "app/QuestionColorSet.h"
 #include "platform/ColorValue.h"
 #include "quiz/QuizDistance.h"
 
@@ -8,7 +9,6 @@
 // The question the quiz has pending, currentQuestion: none, one of the numbered questions
 // 1 … kQuestionCount, or a free one.
 constexpr int kNoQuestion = 0;
-constexpr int kQuestionCount = 8;
 constexpr int kFreeQuestion = 100;
 
 // The kind of that question, each enumerator with its value of currentQuestion (Numbered with

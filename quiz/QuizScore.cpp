@@ -16,7 +16,7 @@ int quizScore(int dRed, int dGreen, int dBlue)
 
 int freeQuestionScore(int score) { return std::min(score * kFreeScoreFactor, kBestFreeScore); }
 
-std::int64_t scoreTotal(const std::array<std::string, 8>& scoreBoxes)
+std::int64_t scoreTotal(const std::array<std::string, kQuestionCount>& scoreBoxes)
 {
     std::int64_t total = 0;
     // A box that is not a whole decimal number counts 0.

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/QuestionColorSet.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -18,4 +20,4 @@ int freeQuestionScore(int score);
 
 // The total of the eight score boxes, each read as a decimal number; a box that is empty or
 // holds no number counts 0.
-std::int64_t scoreTotal(const std::array<std::string, 8>& scoreBoxes);
+std::int64_t scoreTotal(const std::array<std::string, kQuestionCount>& scoreBoxes);
