@@ -25,7 +25,7 @@ struct MojiunitState {
     enum class Result { Nothing, SmallBitmap, Grid } resultShows = Result::Nothing;
     int digitisedGridCount = 0;
 };
-MojiunitState unit;
+MojiunitState mojiunit;
 
 constexpr int kOutlinePoints = 200;
 constexpr int kSmallBitmapPoints = 12;
@@ -46,7 +46,7 @@ void drawText(Bitmap& canvas, int x, int y, const QString& text, int points, boo
 
 TMojiForm::TMojiForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui::TMojiForm>())
 {
-    unit = {};
+    mojiunit = {};
     ui->setupUi(this);
     setUpForm(this);
     // Work area for the small bitmap of the character; it is never shown.
@@ -83,7 +83,7 @@ void TMojiForm::Button2Click()
     Bitmap& result = ui->Image2->canvas();
     result.fillRect(kDrawingSquare, kWhite);
     enlargeSmallBitmap(small, result);
-    unit.resultShows = MojiunitState::Result::SmallBitmap;
+    mojiunit.resultShows = MojiunitState::Result::SmallBitmap;
 }
 
 void TMojiForm::Button4Click()
@@ -93,25 +93,25 @@ void TMojiForm::Button4Click()
     result.fillRect(kDigitisingSquare, kWhite);
     const int gridCount = ui->UpDown1->position();
     digitise(ui->Image1->canvas(), result, gridCount);
-    unit.resultShows = MojiunitState::Result::Grid;
-    unit.digitisedGridCount = gridCount;
+    mojiunit.resultShows = MojiunitState::Result::Grid;
+    mojiunit.digitisedGridCount = gridCount;
 }
 
 void TMojiForm::Button5Click()
 {
-    unit.characterHidden = !unit.characterHidden;
-    ui->Edit1->setVisible(!unit.characterHidden);
-    ui->Image1->setVisible(!unit.characterHidden);
-    ui->Button5->setText(unit.characterHidden ? QStringLiteral("戻る") : QStringLiteral("出題"));
+    mojiunit.characterHidden = !mojiunit.characterHidden;
+    ui->Edit1->setVisible(!mojiunit.characterHidden);
+    ui->Image1->setVisible(!mojiunit.characterHidden);
+    ui->Button5->setText(mojiunit.characterHidden ? QStringLiteral("戻る") : QStringLiteral("出題"));
 }
 
 std::string TMojiForm::numbersReport() const
 {
-    CharacterNumbers numbers{ui->Edit1->text().toStdString(), unit.characterHidden, {}, std::nullopt};
+    CharacterNumbers numbers{ui->Edit1->text().toStdString(), mojiunit.characterHidden, {}, std::nullopt};
     const Bitmap* small = ui->Image3->picture();
     const Bitmap* result = ui->Image2->picture();
-    if (unit.resultShows == MojiunitState::Result::SmallBitmap && small) numbers.bitmapRows = smallBitmapRows(*small);
-    if (unit.resultShows == MojiunitState::Result::Grid && result)
-        numbers.grid = gridNumbers(*result, unit.digitisedGridCount);
+    if (mojiunit.resultShows == MojiunitState::Result::SmallBitmap && small) numbers.bitmapRows = smallBitmapRows(*small);
+    if (mojiunit.resultShows == MojiunitState::Result::Grid && result)
+        numbers.grid = gridNumbers(*result, mojiunit.digitisedGridCount);
     return characterReport(numbers);
 }

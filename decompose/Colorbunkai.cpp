@@ -23,12 +23,12 @@ struct ColorbunkaiState {
     // animPos, animPhase and animMerging: where the split or merge stands between ticks.
     DecompositionAnimation animation;
 };
-ColorbunkaiState unit;
+ColorbunkaiState colorbunkai;
 }  // namespace
 
 TColorBunkaiForm::TColorBunkaiForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui::TColorBunkaiForm>())
 {
-    unit = {};
+    colorbunkai = {};
     ui->setupUi(this);
     setUpForm(this);
     // The decomposition covers the picture only once a split has started.
@@ -48,9 +48,9 @@ TColorBunkaiForm::TColorBunkaiForm(QWidget* parent) : PixenForm(parent), ui(std:
 
 TColorBunkaiForm::~TColorBunkaiForm() = default;
 
-QPoint TColorBunkaiForm::selectionCentre() { return {unit.selCenterX, unit.selCenterY}; }
+QPoint TColorBunkaiForm::selectionCentre() { return {colorbunkai.selCenterX, colorbunkai.selCenterY}; }
 
-const DecompositionAnimation& TColorBunkaiForm::animationState() { return unit.animation; }
+const DecompositionAnimation& TColorBunkaiForm::animationState() { return colorbunkai.animation; }
 
 // The window background as the desktop's colour scheme has it, in RGB.
 ColorValue TColorBunkaiForm::windowBackground() const
@@ -71,8 +71,8 @@ void TColorBunkaiForm::Button1Click()
     ui->Image2->hide();
     picture->show();
     drawSelectionOutline(picture->canvas(), kStartCentre, kStartCentre);
-    unit.selCenterX = kStartCentre;
-    unit.selCenterY = kStartCentre;
+    colorbunkai.selCenterX = kStartCentre;
+    colorbunkai.selCenterY = kStartCentre;
     ui->Button2->setEnabled(true);
     ui->Button3->setEnabled(false);
 }
@@ -84,10 +84,10 @@ void TColorBunkaiForm::Image1MouseDown(Qt::MouseButton, int x, int y)
     ImageArea* pictureArea = ui->Image1;
     if (!pictureArea->hasPicture()) return;
     Bitmap& picture = pictureArea->canvas();
-    drawSelectionOutline(picture, unit.selCenterX, unit.selCenterY);
+    drawSelectionOutline(picture, colorbunkai.selCenterX, colorbunkai.selCenterY);
     drawSelectionOutline(picture, x, y);
-    unit.selCenterX = x;
-    unit.selCenterY = y;
+    colorbunkai.selCenterX = x;
+    colorbunkai.selCenterY = y;
 }
 
 void TColorBunkaiForm::Button2Click()
@@ -97,9 +97,9 @@ void TColorBunkaiForm::Button2Click()
     ImageArea* picture = ui->Image1;
     ImageArea* decomposition = ui->Image2;
     picture->hide();
-    copyRegionForSplit(decomposition->canvas(), picture->canvas(), unit.selCenterX, unit.selCenterY, windowBackground());
+    copyRegionForSplit(decomposition->canvas(), picture->canvas(), colorbunkai.selCenterX, colorbunkai.selCenterY, windowBackground());
     decomposition->show();
-    startSplit(unit.animation);
+    startSplit(colorbunkai.animation);
     Timer1.start();
 }
 
@@ -108,14 +108,14 @@ void TColorBunkaiForm::Button3Click()
 {
     ui->Button2->setEnabled(true);
     ui->Button3->setEnabled(false);
-    startMerge(unit.animation);
+    startMerge(colorbunkai.animation);
     Timer1.start();
 }
 
 // One column or row per tick; the image area repaints what the tick changed.
 void TColorBunkaiForm::Timer1Timer()
 {
-    if (animationTick(ui->Image2->canvas(), unit.animation, windowBackground())) Timer1.stop();
+    if (animationTick(ui->Image2->canvas(), colorbunkai.animation, windowBackground())) Timer1.stop();
 }
 
 // The centre pixel is read where the pupil clicked, which the outline, 150 pixels away, never
@@ -125,17 +125,17 @@ std::string TColorBunkaiForm::numbersReport() const
     DecompositionNumbers numbers;
     const Bitmap* picture = ui->Image1->picture();
     numbers.pictureLoaded = picture != nullptr;
-    numbers.centreX = unit.selCenterX;
-    numbers.centreY = unit.selCenterY;
+    numbers.centreX = colorbunkai.selCenterX;
+    numbers.centreY = colorbunkai.selCenterY;
     // A read outside the picture gives 0xFFFFFFFF, beyond every colour value: no pixel there.
-    if (const ColorValue centre = picture ? picture->pixel(unit.selCenterX, unit.selCenterY) : 0xFFFFFFFF;
+    if (const ColorValue centre = picture ? picture->pixel(colorbunkai.selCenterX, colorbunkai.selCenterY) : 0xFFFFFFFF;
         centre <= kColorMask)
         numbers.centrePixel = centre;
     const Bitmap* split = ui->Image2->picture();
     if (split && !ui->Image2->isHidden())
-        numbers.sweep = SweepNumbers{unit.animation.animMerging,
-                                     unit.animation.animPhase,
-                                     unit.animation.animPos,
+        numbers.sweep = SweepNumbers{colorbunkai.animation.animMerging,
+                                     colorbunkai.animation.animPhase,
+                                     colorbunkai.animation.animPos,
                                      split->pixel(kSplitCentre, kSplitCentre),
                                      split->pixel(kSplitCentre + kSplitCopyOffset, kSplitCentre),
                                      split->pixel(kSplitCentre, kSplitCentre + kSplitCopyOffset)};

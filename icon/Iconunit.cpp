@@ -57,7 +57,7 @@ struct IconunitState {
     // The cells as the stroke under way found them; none between strokes.
     std::optional<IconCells> strokeStart;
 };
-IconunitState unit;
+IconunitState iconunit;
 
 constexpr Rect kPaletteSquare{0, 0, 24, 24};
 constexpr Rect kSwatch{0, 0, 49, 24};
@@ -67,7 +67,7 @@ bool isBrushButton(Qt::MouseButton button) { return button == Qt::LeftButton || 
 
 TIconForm::TIconForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui::TIconForm>())
 {
-    unit = {};
+    iconunit = {};
     ui->setupUi(this);
     setUpForm(this);
 
@@ -92,8 +92,8 @@ TIconForm::TIconForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<U
     // numbers show the cell under it all the same.
     ImageArea* drawing = ui->Image1;
     drawing->reportHovering();
-    connectHandler(drawing, &ImageArea::hovered, this, [](int x, int y) { unit.pointerCell = iconCellUnder(x, y); });
-    connectHandler(drawing, &ImageArea::hoverLeft, this, [] { unit.pointerCell.reset(); });
+    connectHandler(drawing, &ImageArea::hovered, this, [](int x, int y) { iconunit.pointerCell = iconCellUnder(x, y); });
+    connectHandler(drawing, &ImageArea::hoverLeft, this, [] { iconunit.pointerCell.reset(); });
     // Keys of the whole window: none of its controls has a Ctrl+Z of its own.
     auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
     connectHandler(undo, &QShortcut::activated, this, &TIconForm::UndoKey);
@@ -124,21 +124,21 @@ void TIconForm::ClearBClick() { ClearCanvas(); }
 
 void TIconForm::PaintCellAt(int x, int y)
 {
-    ColorValue color = unit.rightColor;
-    switch (unit.dragMode) {
+    ColorValue color = iconunit.rightColor;
+    switch (iconunit.dragMode) {
     case DragMode::NotPainting: return;
-    case DragMode::LeftStroke: color = unit.leftColor; break;
+    case DragMode::LeftStroke: color = iconunit.leftColor; break;
     case DragMode::RightStroke: break;
     }
     paintIconCellAt(ui->Image1->canvas(), ui->Image3->canvas(), x, y, color);
-    if (const std::optional<IconCell> cell = iconCellUnder(x, y)) unit.paintedCell = cell;
+    if (const std::optional<IconCell> cell = iconCellUnder(x, y)) iconunit.paintedCell = cell;
 }
 
 void TIconForm::Image1MouseDown(Qt::MouseButton button, int x, int y)
 {
     if (!isBrushButton(button)) return;
-    if (!unit.strokeStart) unit.strokeStart = CurrentCells();
-    unit.dragMode = button == Qt::LeftButton ? DragMode::LeftStroke : DragMode::RightStroke;
+    if (!iconunit.strokeStart) iconunit.strokeStart = CurrentCells();
+    iconunit.dragMode = button == Qt::LeftButton ? DragMode::LeftStroke : DragMode::RightStroke;
     PaintCellAt(x, y);
 }
 
@@ -152,21 +152,21 @@ void TIconForm::Image1MouseMove(int x, int y)
 
 void TIconForm::Image1MouseUp(Qt::MouseButton, int, int)
 {
-    unit.dragMode = DragMode::NotPainting;
+    iconunit.dragMode = DragMode::NotPainting;
     EndStroke();
 }
 
 void TIconForm::EndStroke()
 {
-    if (!unit.strokeStart) return;
-    RecordStep(*unit.strokeStart);
-    unit.strokeStart.reset();
+    if (!iconunit.strokeStart) return;
+    RecordStep(*iconunit.strokeStart);
+    iconunit.strokeStart.reset();
 }
 
 void TIconForm::SetBrushColor(Qt::MouseButton button, ColorValue color)
 {
     const bool left = button == Qt::LeftButton;
-    (left ? unit.leftColor : unit.rightColor) = color;
+    (left ? iconunit.leftColor : iconunit.rightColor) = color;
     (left ? ui->LeftCImage : ui->RightCImage)->canvas().fillRect(kSwatch, color);
 }
 
@@ -212,7 +212,7 @@ void TIconForm::HozonBClick()
 
 IconCells TIconForm::CurrentCells() { return iconCellsOf(ui->Image3->canvas()); }
 
-void TIconForm::RecordStep(const IconCells& before) { unit.history.record(before, CurrentCells()); }
+void TIconForm::RecordStep(const IconCells& before) { iconunit.history.record(before, CurrentCells()); }
 
 void TIconForm::ShowCells(const std::optional<IconCells>& cells)
 {
@@ -222,12 +222,12 @@ void TIconForm::ShowCells(const std::optional<IconCells>& cells)
 // While a button is held on the drawing area the keys do nothing: the stroke is not a step yet.
 void TIconForm::UndoKey()
 {
-    if (!unit.strokeStart) ShowCells(unit.history.undo());
+    if (!iconunit.strokeStart) ShowCells(iconunit.history.undo());
 }
 
 void TIconForm::RedoKey()
 {
-    if (!unit.strokeStart) ShowCells(unit.history.redo());
+    if (!iconunit.strokeStart) ShowCells(iconunit.history.redo());
 }
 
 // The cell under the pointer, or, once it has left the cells, the one painted last.
@@ -236,9 +236,9 @@ std::string TIconForm::numbersReport() const
     const Bitmap* model = ui->Image3->picture();
     if (model == nullptr) return iconReport({});
     IconNumbers numbers{std::nullopt, iconTransparentColor(*model), iconColorIndices(*model)};
-    const std::optional<IconCell> cell = unit.pointerCell ? unit.pointerCell : unit.paintedCell;
+    const std::optional<IconCell> cell = iconunit.pointerCell ? iconunit.pointerCell : iconunit.paintedCell;
     if (cell)
         numbers.cell = IconCellNumbers{cell->column, cell->row, model->pixel(cell->column, cell->row),
-                                       unit.pointerCell.has_value()};
+                                       iconunit.pointerCell.has_value()};
     return iconReport(numbers);
 }

@@ -31,14 +31,14 @@ struct GazouunitState {
     TintItems appliedTint;
     std::optional<ColorAtPoint> lastClick;
 };
-GazouunitState unit;
+GazouunitState gazouunit;
 
 int tintItemOf(const QComboBox* box) { return tintItemIndex(box->currentText().toStdString()); }
 }  // namespace
 
 TGazouForm::TGazouForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui::TGazouForm>())
 {
-    unit = {};
+    gazouunit = {};
     ui->setupUi(this);
     // The mosaic's own range, which the drawing and its numbers hold N to as well.
     ui->UpDown1->setMinimum(kFewestMosaicCells);
@@ -76,7 +76,7 @@ TGazouForm::TGazouForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique
     // The enlarged view has no handler of the exercise; a click on it shows its pixel's numbers.
     connectHandler(ui->Image2, &ImageArea::mousePressed, this, [this](Qt::MouseButton, int x, int y) {
         if (const Bitmap* view = ui->Image2->picture())
-            unit.lastClick = ColorAtPoint{x, y, view->pixel(x, y) & kColorMask};
+            gazouunit.lastClick = ColorAtPoint{x, y, view->pixel(x, y) & kColorMask};
     });
 }
 
@@ -86,38 +86,38 @@ void TGazouForm::OpenBClick()
 {
     if (OpenPictureFile(OpenPictureDialog1, *ui->Image1) != PictureOpenResult::Loaded) return;
     const Bitmap* picture = ui->Image1->picture();
-    unit.loadedSize = PictureSize{picture->width(), picture->height()};
+    gazouunit.loadedSize = PictureSize{picture->width(), picture->height()};
 }
 
-void TGazouForm::KakudaiRBClick() { unit.picture.chooseEnlarge(); }
+void TGazouForm::KakudaiRBClick() { gazouunit.picture.chooseEnlarge(); }
 
 void TGazouForm::MozaikuRBClick()
 {
-    unit.picture.chooseMosaic();
+    gazouunit.picture.chooseMosaic();
     DrawMosaic();
 }
 
-void TGazouForm::KaichouRBClick() { unit.picture.chooseLevels(); }
+void TGazouForm::KaichouRBClick() { gazouunit.picture.chooseLevels(); }
 
-void TGazouForm::IroaiRBClick() { unit.picture.chooseTint(); }
+void TGazouForm::IroaiRBClick() { gazouunit.picture.chooseTint(); }
 
 void TGazouForm::Edit1Change() { DrawMosaic(); }
 
 void TGazouForm::Image1MouseDown(Qt::MouseButton, int x, int y)
 {
-    unit.picture.pressPicture(ui->KakudaiRB->isChecked(), x, y);
+    gazouunit.picture.pressPicture(ui->KakudaiRB->isChecked(), x, y);
 }
 
 void TGazouForm::Image1MouseMove(int x, int)
 {
-    unit.picture.movePointer(ui->KakudaiRB->isChecked(), ui->Image1->canvas(), x);
+    gazouunit.picture.movePointer(ui->KakudaiRB->isChecked(), ui->Image1->canvas(), x);
 }
 
 // Nearest neighbour: a small square grows into blocks, a square above 405 drops pixels evenly.
 void TGazouForm::Image1MouseUp(Qt::MouseButton, int x, int)
 {
     Bitmap& picture = ui->Image1->canvas();
-    if (const std::optional<Rect> square = unit.picture.releasePointer(ui->KakudaiRB->isChecked(), picture, x))
+    if (const std::optional<Rect> square = gazouunit.picture.releasePointer(ui->KakudaiRB->isChecked(), picture, x))
         ui->Image2->canvas().copyRect({0, 0, kVisibleSide, kVisibleSide}, picture, *square);
 }
 
@@ -126,7 +126,7 @@ void TGazouForm::DrawMosaic()
     const int cellsAsked = ui->UpDown1->position();
     if (!ui->MozaikuRB->isChecked()) return;
     Bitmap& mosaic = ui->Image2->canvas();
-    if (unit.picture.mosaicReadsSnapshot()) {
+    if (gazouunit.picture.mosaicReadsSnapshot()) {
         drawMosaic(ui->Image3->canvas(), 0, 0, cellsAsked, mosaic);
         return;
     }
@@ -139,7 +139,7 @@ void TGazouForm::ShutudaiBClick()
     ImageArea* picture = ui->Image1;
     ScrollBox* scrollBox = ui->ScrollBox1;
     const QuestionButtonStep step =
-        unit.picture.pressQuestionButton(scrollBox->horizontalPosition(), scrollBox->verticalPosition());
+        gazouunit.picture.pressQuestionButton(scrollBox->horizontalPosition(), scrollBox->verticalPosition());
     QPushButton* questionButton = ui->ShutudaiB;
     if (step.questionStarted) {
         copyQuestionSnapshot(picture->canvas(), step.scrollX, step.scrollY, ui->Image3->canvas());
@@ -155,7 +155,7 @@ void TGazouForm::ShutudaiBClick()
 
 void TGazouForm::ListBox1Click()
 {
-    if (unit.picture.pictureMode != PictureMode::ModeLevels) return;
+    if (gazouunit.picture.pictureMode != PictureMode::ModeLevels) return;
     const int item = ui->ListBox1->chosenRow();
     runShowingWaitWindow([this, item] {
         const ScrollBox* scrollBox = ui->ScrollBox1;
@@ -166,10 +166,10 @@ void TGazouForm::ListBox1Click()
 
 void TGazouForm::IroaiBClick()
 {
-    if (unit.picture.pictureMode != PictureMode::ModeTint) return;
+    if (gazouunit.picture.pictureMode != PictureMode::ModeTint) return;
     runShowingWaitWindow([this] {
         const TintItems items{tintItemOf(ui->RCB), tintItemOf(ui->GCB), tintItemOf(ui->BCB)};
-        unit.appliedTint = items;
+        gazouunit.appliedTint = items;
         const ScrollBox* scrollBox = ui->ScrollBox1;
         drawTint(ui->Image1->canvas(), scrollBox->horizontalPosition(), scrollBox->verticalPosition(), items,
                  ui->Image2->canvas());
@@ -178,6 +178,6 @@ void TGazouForm::IroaiBClick()
 
 std::string TGazouForm::numbersReport() const
 {
-    return pictureReport({unit.loadedSize, unit.picture.pictureMode, ui->UpDown1->position(),
-                          ui->ListBox1->chosenRow(), unit.appliedTint, unit.lastClick});
+    return pictureReport({gazouunit.loadedSize, gazouunit.picture.pictureMode, ui->UpDown1->position(),
+                          ui->ListBox1->chosenRow(), gazouunit.appliedTint, gazouunit.lastClick});
 }

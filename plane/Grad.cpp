@@ -23,12 +23,12 @@ struct GradState {
     // The numbers window's: the last click on the plane and the colour it showed.
     std::optional<ColorAtPoint> lastClick;
 };
-GradState unit;
+GradState grad;
 }  // namespace
 
 TGradForm::TGradForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui::TGradForm>())
 {
-    unit = {};
+    grad = {};
     ui->setupUi(this);
     setUpForm(this);
 
@@ -52,33 +52,33 @@ void TGradForm::DrawPlane(int color)
 // name the primary the plane is drawn for.
 void TGradForm::FormShow()
 {
-    unit.manualColor = 1;
+    grad.manualColor = 1;
     ui->RadioButton1->setChecked(true);
-    DrawPlane(unit.manualColor);
+    DrawPlane(grad.manualColor);
     ui->Image5->createPicture();  // the sample is white until the first click
 }
 
 void TGradForm::RadioButtonClick(int color)
 {
-    unit.manualColor = color;
-    DrawPlane(unit.manualColor);
+    grad.manualColor = color;
+    DrawPlane(grad.manualColor);
 }
 
-void TGradForm::TrackBar1Change() { DrawPlane(unit.manualColor); }
+void TGradForm::TrackBar1Change() { DrawPlane(grad.manualColor); }
 
 void TGradForm::Image1MouseDown(Qt::MouseButton, int x, int y)
 {
-    if (!isManualPrimary(unit.manualColor)) return;
+    if (!isManualPrimary(grad.manualColor)) return;
     const int column = std::min(x, 255);
     const int row = std::min(y, 255);
-    const ColorValue color = planeColor(unit.manualColor, manualAmount(ui->TrackBar1->value()), 255 - column, 255 - row);
+    const ColorValue color = planeColor(grad.manualColor, manualAmount(ui->TrackBar1->value()), 255 - column, 255 - row);
     ui->Image5->canvas().fillRect({0, 0, 120, 120}, color);
-    unit.lastClick = ColorAtPoint{column, row, color};
+    grad.lastClick = ColorAtPoint{column, row, color};
 }
 
 std::string TGradForm::numbersReport() const
 {
-    return planeReport({unit.manualColor, manualAmount(ui->TrackBar1->value()), unit.lastClick});
+    return planeReport({grad.manualColor, manualAmount(ui->TrackBar1->value()), grad.lastClick});
 }
 
 void TGradForm::Button1Click()

@@ -20,11 +20,11 @@ struct ColorsetteiunitState {
     // The swatches of entries 1 … 8, index 0 for entry 1.
     std::array<ImageArea*, kQuestionCount> swatchImages{};
 };
-ColorsetteiunitState unit;
+ColorsetteiunitState colorsetteiunit;
 
 constexpr Rect kSwatch{0, 0, 57, 57};
 
-ImageArea* swatch(int entry) { return unit.swatchImages.at(static_cast<std::size_t>(entry - 1)); }
+ImageArea* swatch(int entry) { return colorsetteiunit.swatchImages.at(static_cast<std::size_t>(entry - 1)); }
 }  // namespace
 
 TColorSetteiForm::TColorSetteiForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui::TColorSetteiForm>())
@@ -35,7 +35,7 @@ TColorSetteiForm::TColorSetteiForm(QWidget* parent) : PixenForm(parent), ui(std:
     // Painted from the stored set only now: later showings keep what the teacher left in the
     // swatches. A value beyond 24 bits, possible only from a hand-edited file, is painted with
     // its low 24 bits.
-    unit = {.swatchImages = {ui->Image1, ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image6, ui->Image7,
+    colorsetteiunit = {.swatchImages = {ui->Image1, ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image6, ui->Image7,
                              ui->Image8}};
     for (int entry = 1; entry <= kQuestionCount; ++entry)
         swatch(entry)->canvas().fillRect(kSwatch, static_cast<ColorValue>(questionColors.entry(entry)));

@@ -25,7 +25,7 @@ struct ColorunitState {
     // The numbers window's: the last "正解と得点", until the next question.
     std::optional<QuizAnswer> lastAnswer;
 };
-ColorunitState unit;
+ColorunitState colorunit;
 
 constexpr Rect kQuestionPicture{0, 0, 225, 225};
 constexpr Rect kSquare{0, 0, 73, 73};
@@ -34,7 +34,7 @@ constexpr Rect kBar{0, 0, kQuizBarWidth, kQuizBarHeight};
 
 TColorForm::TColorForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui::TColorForm>())
 {
-    unit = {};
+    colorunit = {};
     ui->setupUi(this);
     setUpForm(this);
 
@@ -132,7 +132,7 @@ void TColorForm::NewQuestion()
         primaryControls(primary).upDown->setPosition(255);
     }
     ui->Edit16->clear();
-    unit.lastAnswer.reset();
+    colorunit.lastAnswer.reset();
 }
 
 // The colour is read from the set now, so a colour the teacher has just stored is asked next.
@@ -141,7 +141,7 @@ void TColorForm::QuestionButtonClick(int question)
 {
     ui->Image1->canvas().setBrushColor(static_cast<ColorValue>(questionColors.entry(question)));
     NewQuestion();
-    unit.currentQuestion = question;
+    colorunit.currentQuestion = question;
 }
 
 // A cancelled dialog still starts a free question, of the colour the picture already shows.
@@ -149,7 +149,7 @@ void TColorForm::Button1Click()
 {
     if (ColorDialog1.execute()) ui->Image1->canvas().setBrushColor(ColorDialog1.color());
     NewQuestion();
-    unit.currentQuestion = kFreeQuestion;
+    colorunit.currentQuestion = kFreeQuestion;
 }
 
 // The correct amounts come from the question picture itself, also when no question is pending.
@@ -159,7 +159,7 @@ void TColorForm::Button2Click()
     std::ranges::transform(primaryControls(), mixedAmounts.begin(),
                            [](const PrimaryControls& controls) { return controls.upDown->position(); });
     const ColorValue questionColor = ui->Image1->canvas().pixel(10, 10);
-    const QuizAnswer answer = answerQuiz(questionColor, mixedAmounts, unit.currentQuestion);
+    const QuizAnswer answer = answerQuiz(questionColor, mixedAmounts, colorunit.currentQuestion);
     for (int primary = 1; primary <= 3; ++primary) {
         const CorrectControls correct = correctControls(primary);
         const int amount = answer.correctAmounts.at(primary - 1);
@@ -177,8 +177,8 @@ void TColorForm::Button2Click()
         std::ranges::transform(boxes, scores.begin(), [](const QLineEdit* box) { return box->text().toStdString(); });
         ui->Edit15->setText(QString::number(scoreTotal(scores)));
     }
-    unit.lastAnswer = answer;
-    unit.currentQuestion = kNoQuestion;
+    colorunit.lastAnswer = answer;
+    colorunit.currentQuestion = kNoQuestion;
 }
 
-std::string TColorForm::numbersReport() const { return quizReport({mixedColor(primaryControls()), unit.lastAnswer}); }
+std::string TColorForm::numbersReport() const { return quizReport({mixedColor(primaryControls()), colorunit.lastAnswer}); }
