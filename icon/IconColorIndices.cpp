@@ -12,9 +12,9 @@ IconColorIndices iconColorIndices(const Bitmap& model)
     return indices;
 }
 
-std::array<int, 16> iconColorCounts(const IconColorIndices& indices)
+IconColorCounts iconColorCounts(const IconColorIndices& indices)
 {
-    std::array<int, 16> counts{};
+    IconColorCounts counts{};
     for (std::uint8_t index : indices) ++counts[index];
     return counts;
 }

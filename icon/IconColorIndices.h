@@ -1,5 +1,6 @@
 #pragma once
 #include "icon/IconCanvas.h"
+#include "icon/IconPalette.h"
 
 #include <array>
 #include <cstdint>
@@ -14,4 +15,5 @@ using IconColorIndices = std::array<std::uint8_t, kIconSide * kIconSide>;
 IconColorIndices iconColorIndices(const Bitmap& model);
 
 // How many cells have each of the sixteen indices.
-std::array<int, 16> iconColorCounts(const IconColorIndices& indices);
+using IconColorCounts = std::array<int, kIconFileColors.size()>;
+IconColorCounts iconColorCounts(const IconColorIndices& indices);

@@ -56,7 +56,7 @@ void addRunLengthLines(std::vector<std::string>& lines, const IconColorIndices& 
 
 void addHuffmanLines(std::vector<std::string>& lines, const IconColorIndices& indices)
 {
-    const std::array<int, 16> counts = iconColorCounts(indices);
+    const IconColorCounts counts = iconColorCounts(indices);
     const std::vector<HuffmanEntry> code = huffmanCode({counts.begin(), counts.end()});
     lines.emplace_back("ハフマン符号化（色の番号ごとの画素数で符号を決める）");
     lines.emplace_back("  画素数の少ない 2 つのまとまりを合わせることをくり返す");

@@ -58,7 +58,7 @@ TEST(IconCompression, IndicesAreTheColoursTheCellsShow)
     EXPECT_EQ(indices[7], 0);
     EXPECT_EQ(indices[(kIconSide - 1) * kIconSide], 9);
 
-    const std::array<int, 16> counts = iconColorCounts(indices);
+    const IconColorCounts counts = iconColorCounts(indices);
     EXPECT_EQ(counts[9], 3);
     EXPECT_EQ(counts[0], 1);
     EXPECT_EQ(counts[15], 1020);
