@@ -4,7 +4,7 @@
 
 #include "app/Pixen_main.h"
 
-#include "app/QuestionColors.h"
+#include "quiz/QuestionColors.h"
 #include "app/StartKey.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"

@@ -1,4 +1,4 @@
-#include "app/picturefiles/JpegDecoder.h"
+#include "picturefiles/JpegDecoder.h"
 #include "bench/PhotoFile.h"
 #include "bench/RatioRow.h"
 #include "platform/PixelStorage.h"

@@ -2,7 +2,7 @@
 // the same photo with orientation 1. Each load runs in a child process of its own, forked while
 // the program is still small, so both start from the same memory and the difference of their
 // peaks is what turning the picture costs.
-#include "app/picturefiles/JpegDecoder.h"
+#include "picturefiles/JpegDecoder.h"
 #include "bench/PhotoFile.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include "decompose/Colorbunkai.h"
 
-#include "app/picturefiles/OpenPictureFile.h"
+#include "picturefiles/OpenPictureFile.h"
 #include "decompose/DecompositionNumbers.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"

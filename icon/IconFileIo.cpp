@@ -1,6 +1,6 @@
 #include "icon/IconFileIo.h"
 
-#include "app/picturefiles/PictureFileErrors.h"
+#include "picturefiles/PictureFileErrors.h"
 #include "platform/FileReplacement.h"
 #include "platform/PlatformError.h"
 

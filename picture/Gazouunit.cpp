@@ -4,8 +4,8 @@
 
 #include "picture/Gazouunit.h"
 
-#include "app/WaitWindow.h"
-#include "app/picturefiles/OpenPictureFile.h"
+#include "picture/WaitWindow.h"
+#include "picturefiles/OpenPictureFile.h"
 #include "picture/GreyLevels.h"
 #include "picture/Mosaic.h"
 #include "picture/PictureNumbers.h"

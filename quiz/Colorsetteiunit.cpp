@@ -4,7 +4,7 @@
 
 #include "quiz/Colorsetteiunit.h"
 
-#include "app/QuestionColors.h"
+#include "quiz/QuestionColors.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 #include "quiz/ColorBars.h"

@@ -4,7 +4,7 @@
 
 #include "quiz/Colorunit.h"
 
-#include "app/QuestionColors.h"
+#include "quiz/QuestionColors.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 #include "quiz/ColorBars.h"

@@ -1,6 +1,6 @@
 #include "FuzzCheck.h"
 
-#include "app/picturefiles/BmpDecoder.h"
+#include "picturefiles/BmpDecoder.h"
 
 #include <QBuffer>
 #include <QByteArray>

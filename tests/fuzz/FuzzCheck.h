@@ -1,7 +1,7 @@
 #pragma once
 // What every fuzz target checks of a reader's result. A broken rule aborts, so that libFuzzer,
 // or the regression run over the corpus, stops on the input that broke it.
-#include "app/picturefiles/PictureFileErrors.h"
+#include "picturefiles/PictureFileErrors.h"
 #include "platform/Bitmap.h"
 
 #include <algorithm>

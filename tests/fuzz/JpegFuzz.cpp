@@ -1,6 +1,6 @@
 #include "FuzzCheck.h"
 
-#include "app/picturefiles/JpegDecoder.h"
+#include "picturefiles/JpegDecoder.h"
 
 #include <csetjmp>
 #include <cstddef>

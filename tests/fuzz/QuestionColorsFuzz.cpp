@@ -1,6 +1,6 @@
 #include "FuzzCheck.h"
 
-#include "app/QuestionColorSet.h"
+#include "quiz/QuestionColorSet.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,9 +8,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(exercise_folders decompose plane quiz characters picture icon)
-set(program_folders app app/picturefiles platform numbers ${exercise_folders})
+set(program_folders app picturefiles platform numbers ${exercise_folders})
 set(window_headers
-  app/Pixen_main.h app/Helpunit.h app/Waitunit.h decompose/Colorbunkai.h plane/Grad.h quiz/Colorunit.h
+  app/Pixen_main.h app/Helpunit.h picture/Waitunit.h decompose/Colorbunkai.h plane/Grad.h quiz/Colorunit.h
   quiz/Colorsetteiunit.h characters/Mojiunit.h picture/Gazouunit.h icon/Iconunit.h numbers/NumbersWindow.h)
 set(start_up app/PixenStartup.cpp app/main.cpp)
 

@@ -1,4 +1,4 @@
-#include "app/picturefiles/JpegDecoder.h"
+#include "picturefiles/JpegDecoder.h"
 
 #include "platform/PlatformError.h"
 

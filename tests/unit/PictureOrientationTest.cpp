@@ -1,4 +1,4 @@
-#include "app/picturefiles/PictureOrientation.h"
+#include "picturefiles/PictureOrientation.h"
 
 #include <gtest/gtest.h>
 

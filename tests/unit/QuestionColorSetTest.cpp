@@ -1,4 +1,4 @@
-#include "app/QuestionColorSet.h"
+#include "quiz/QuestionColorSet.h"
 
 #include <gtest/gtest.h>
 

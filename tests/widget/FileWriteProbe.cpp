@@ -1,4 +1,4 @@
-#include "app/QuestionColorFile.h"
+#include "quiz/QuestionColorFile.h"
 #include "icon/IconCanvas.h"
 #include "icon/IconFileIo.h"
 #include "icon/IconFileWriter.h"

@@ -2,7 +2,7 @@
 #include "DialogScript.h"
 #include "ShowWindow.h"
 
-#include "app/Waitunit.h"
+#include "picture/Waitunit.h"
 #include "picture/Gazouunit.h"
 #include "picture/Mosaic.h"
 #include "picture/Tint.h"

@@ -1,6 +1,6 @@
 #include "FormControls.h"
 #include "app/Helpunit.h"
-#include "app/Waitunit.h"
+#include "picture/Waitunit.h"
 
 #include <QRegularExpression>
 

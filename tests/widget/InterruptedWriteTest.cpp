@@ -1,6 +1,6 @@
 #include "OrdinaryUser.h"
 
-#include "app/QuestionColorSet.h"
+#include "quiz/QuestionColorSet.h"
 #include "icon/IconCanvas.h"
 #include "icon/IconFileWriter.h"
 

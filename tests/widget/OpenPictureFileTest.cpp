@@ -1,7 +1,7 @@
 #include "DialogScript.h"
 #include "ShowWindow.h"
 
-#include "app/picturefiles/OpenPictureFile.h"
+#include "picturefiles/OpenPictureFile.h"
 #include "platform/FileDialogs.h"
 #include "platform/ImageArea.h"
 #include "platform/PlatformError.h"

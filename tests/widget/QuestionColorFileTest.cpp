@@ -1,6 +1,6 @@
 #include "OrdinaryUser.h"
 
-#include "app/QuestionColorFile.h"
+#include "quiz/QuestionColorFile.h"
 #include "platform/PlatformError.h"
 
 #include <QCoreApplication>

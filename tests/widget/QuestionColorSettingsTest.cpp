@@ -2,7 +2,7 @@
 #include "DialogScript.h"
 #include "ShowWindow.h"
 
-#include "app/QuestionColors.h"
+#include "quiz/QuestionColors.h"
 #include "platform/ColorDialog.h"
 #include "quiz/Colorsetteiunit.h"
 #include "quiz/Colorunit.h"

@@ -1,4 +1,4 @@
-#include "app/QuestionColors.h"
+#include "quiz/QuestionColors.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 
 #include "app/Helpunit.h"
 #include "app/Pixen_main.h"
-#include "app/Waitunit.h"
+#include "picture/Waitunit.h"
 #include "characters/Mojiunit.h"
 #include "decompose/Colorbunkai.h"
 #include "icon/Iconunit.h"

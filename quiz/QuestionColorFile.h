@@ -1,5 +1,5 @@
 #pragma once
-#include "app/QuestionColorSet.h"
+#include "quiz/QuestionColorSet.h"
 
 #include <QString>
 

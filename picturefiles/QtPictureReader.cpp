@@ -1,6 +1,6 @@
-#include "app/picturefiles/QtPictureReader.h"
+#include "picturefiles/QtPictureReader.h"
 
-#include "app/picturefiles/PictureFileErrors.h"
+#include "picturefiles/PictureFileErrors.h"
 
 #include <QFile>
 #include <QFileInfo>

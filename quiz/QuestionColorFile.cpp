@@ -1,4 +1,4 @@
-#include "app/QuestionColorFile.h"
+#include "quiz/QuestionColorFile.h"
 
 #include "platform/FileReplacement.h"
 #include "platform/PlatformError.h"

@@ -1,4 +1,4 @@
-#include "app/picturefiles/PictureFileErrors.h"
+#include "picturefiles/PictureFileErrors.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "app/picturefiles/BmpDecoder.h"
+#include "picturefiles/BmpDecoder.h"
 
-#include "app/picturefiles/QtPictureReader.h"
+#include "picturefiles/QtPictureReader.h"
 
 namespace {
 constexpr QtPictureFormat kBmp{"bmp", "ビットマップイメージが不正です", false};

@@ -1,9 +1,9 @@
-#include "app/picturefiles/OpenPictureFile.h"
+#include "picturefiles/OpenPictureFile.h"
 
-#include "app/picturefiles/BmpDecoder.h"
-#include "app/picturefiles/JpegDecoder.h"
-#include "app/picturefiles/PictureDecoderChoice.h"
-#include "app/picturefiles/PngDecoder.h"
+#include "picturefiles/BmpDecoder.h"
+#include "picturefiles/JpegDecoder.h"
+#include "picturefiles/PictureDecoderChoice.h"
+#include "picturefiles/PngDecoder.h"
 #include "platform/FileDialogs.h"
 #include "platform/ImageArea.h"
 

@@ -1,8 +1,8 @@
-#include "app/picturefiles/JpegDecoder.h"
+#include "picturefiles/JpegDecoder.h"
 
-#include "app/picturefiles/ExifOrientation.h"
-#include "app/picturefiles/PictureFileErrors.h"
-#include "app/picturefiles/PictureOrientation.h"
+#include "picturefiles/ExifOrientation.h"
+#include "picturefiles/PictureFileErrors.h"
+#include "picturefiles/PictureOrientation.h"
 
 #include <algorithm>
 #include <bit>

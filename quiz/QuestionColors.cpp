@@ -1,7 +1,7 @@
-#include "app/QuestionColors.h"
+#include "quiz/QuestionColors.h"
 
-#include "app/QuestionColorFile.h"
-#include "app/QuestionFilePlaces.h"
+#include "quiz/QuestionColorFile.h"
+#include "quiz/QuestionFilePlaces.h"
 
 #include <QCoreApplication>
 #include <QDir>

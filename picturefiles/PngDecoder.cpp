@@ -1,6 +1,6 @@
-#include "app/picturefiles/PngDecoder.h"
+#include "picturefiles/PngDecoder.h"
 
-#include "app/picturefiles/QtPictureReader.h"
+#include "picturefiles/QtPictureReader.h"
 
 namespace {
 constexpr QtPictureFormat kPng{"png", "PNGイメージが不正です", true};

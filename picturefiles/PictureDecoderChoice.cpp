@@ -1,4 +1,4 @@
-#include "app/picturefiles/PictureDecoderChoice.h"
+#include "picturefiles/PictureDecoderChoice.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app/QuestionFilePlaces.h"
+#include "quiz/QuestionFilePlaces.h"
 
 #include <algorithm>
 #include <filesystem>

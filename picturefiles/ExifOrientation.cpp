@@ -1,4 +1,4 @@
-#include "app/picturefiles/ExifOrientation.h"
+#include "picturefiles/ExifOrientation.h"
 
 #include <algorithm>
 #include <array>

@@ -2,9 +2,9 @@
 // header declares and which would otherwise be shadowed.
 #include "ui_Waitunit.h"
 
-#include "app/Waitunit.h"
+#include "picture/Waitunit.h"
 
-#include "app/WaitWindow.h"
+#include "picture/WaitWindow.h"
 #include "platform/FormSetup.h"
 
 #include <QCoreApplication>
