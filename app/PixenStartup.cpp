@@ -1,52 +1,29 @@
 #include "app/PixenStartup.h"
 
-#include "app/Helpunit.h"
 #include "app/Pixen_main.h"
-#include "picture/Waitunit.h"
-#include "characters/Mojiunit.h"
-#include "decompose/Colorbunkai.h"
-#include "icon/Iconunit.h"
+#include "app/WindowList.h"
 #include "numbers/NumbersWindow.h"
-#include "picture/Gazouunit.h"
 #include "plane/Grad.h"
 #include "platform/ErrorBox.h"
 #include "platform/FormSetup.h"
 #include "platform/PixenApplication.h"
-#include "quiz/Colorsetteiunit.h"
-#include "quiz/Colorunit.h"
+#include "platform/PixenForm.h"
 
 #include <QEvent>
 
-#include <array>
-
 #include <exception>
-
-namespace {
-LaunchedWindows launchedWindows()
-{
-    createExerciseWindows();
-    return {{ColorBunkaiForm, GradForm, ColorForm, MojiForm, GazouForm, IconForm}, ColorSetteiForm, HelpForm};
-}
-}  // namespace
+#include <ranges>
 
 void createWindows()
 {
-    Form1 = new TForm1(launchedWindows);
+    Form1 = new TForm1(createExerciseWindows);
     createExerciseWindows();
 }
 
 void createExerciseWindows()
 {
-    if (ColorForm) return;
-    ColorForm = new TColorForm;
-    MojiForm = new TMojiForm;
-    GazouForm = new TGazouForm;
-    ColorSetteiForm = new TColorSetteiForm;
-    WaitForm = new TWaitForm;
-    IconForm = new TIconForm;
-    GradForm = new TGradForm;
-    ColorBunkaiForm = new TColorBunkaiForm;
-    HelpForm = new THelpForm;
+    if (windowRows().front().window()) return;
+    for (const WindowRow& row : windowRows()) row.create();
 
     // The one write from one window into another: the colour plane's "閉じる" empties the
     // launcher's start key box.
@@ -54,9 +31,8 @@ void createExerciseWindows()
 
     // F2 in the exercises and the settings window shows their numbers; Ctrl+C copies their picture.
     numbersWindow = new NumbersWindow;
-    const std::array<PixenForm*, 7> served{ColorBunkaiForm, GradForm,  ColorForm,      MojiForm,
-                                           GazouForm,       IconForm, ColorSetteiForm};
-    for (PixenForm* window : served) numbersWindow->serve(window);
+    for (const WindowRow& row : windowRows())
+        if (row.showsNumbers) numbersWindow->serve(row.window());
 }
 
 namespace {
@@ -79,34 +55,21 @@ protected:
         return false;
     }
 };
-
-template <typename Window>
-void destroy(Window*& window)
-{
-    delete window;
-    window = nullptr;
-}
 }  // namespace
 
 void destroyWindows()
 {
     // It lives inside the window it last served, so it goes first.
-    destroy(numbersWindow);
-    destroy(HelpForm);
-    destroy(ColorBunkaiForm);
-    destroy(GradForm);
-    destroy(IconForm);
-    destroy(WaitForm);
-    destroy(ColorSetteiForm);
-    destroy(GazouForm);
-    destroy(MojiForm);
-    destroy(ColorForm);
-    destroy(Form1);
+    delete numbersWindow;
+    numbersWindow = nullptr;
+    for (const WindowRow& row : std::views::reverse(windowRows())) row.destroy();
+    delete Form1;
+    Form1 = nullptr;
 }
 
 void startPixen()
 {
-    Form1 = new TForm1(launchedWindows);
+    Form1 = new TForm1(createExerciseWindows);
     placeWindow(Form1);
     Form1->installEventFilter(new AfterFirstPaint(Form1));
     Form1->show();

@@ -4,24 +4,22 @@
 
 #include "app/Pixen_main.h"
 
-#include "quiz/QuestionColors.h"
 #include "app/StartKey.h"
+#include "app/WindowList.h"
 #include "platform/FormSetup.h"
 #include "platform/Handler.h"
 #include "platform/PixenForm.h"
+#include "quiz/QuestionColors.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include <utility>
 
 TForm1* Form1 = nullptr;
 
-namespace {
-constexpr int kSettingsDigit = 9;
-}
-
-TForm1::TForm1(WindowSource windows, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), windows_(std::move(windows))
+TForm1::TForm1(WindowBuilder buildWindows, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), buildWindows_(std::move(buildWindows))
 {
     LoadQuestionColors();
     ui->setupUi(this);
@@ -30,10 +28,11 @@ TForm1::TForm1(WindowSource windows, QWidget* parent)
 
     connectHandler(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connectHandler(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    const std::array exerciseButtons{ui->Button3, ui->Button4, ui->Button5, ui->Button6, ui->Button7, ui->Button8};
-    for (std::size_t index = 0; index < exerciseButtons.size(); ++index)
-        connectHandler(exerciseButtons[index], &QPushButton::clicked, this,
-                       [this, index] { showModal(windows_().exercises.at(index)); });
+    for (const WindowRow& row : windowRows()) {
+        if (row.launcherButton.empty()) continue;
+        auto* button = findChild<QPushButton*>(QString::fromUtf8(row.launcherButton));
+        connectHandler(button, &QPushButton::clicked, this, [this, &row] { showModal(row); });
+    }
     ui->Edit1->installEventFilter(this);
     ui->Edit1->setFocus();
 }
@@ -42,23 +41,20 @@ TForm1::~TForm1() = default;
 
 // Once the window closes, the launcher takes the keyboard back, so Return in the start key box
 // works again at once, also on desktops that do not hand the focus back themselves.
-void TForm1::showModal(PixenForm* window)
+void TForm1::showModal(const WindowRow& row)
 {
-    window->execute();
+    buildWindows_();
+    row.window()->execute();
     activateWindow();
 }
 
 void TForm1::Button1Click()
 {
-    const int digit = startKeyTensDigit(ui->Edit1->text().toStdString());
-    const LaunchedWindows windows = windows_();
-    if (digit >= 0 && digit < static_cast<int>(windows.exercises.size()))
-        showModal(windows.exercises.at(static_cast<std::size_t>(digit)));
-    else if (digit == kSettingsDigit)
-        showModal(windows.settings);
+    if (const WindowRow* row = windowForStartKeyDigit(startKeyTensDigit(ui->Edit1->text().toStdString())))
+        showModal(*row);
 }
 
-void TForm1::Button2Click() { showModal(windows_().help); }
+void TForm1::Button2Click() { showModal(*windowRowNamed("HelpForm")); }
 
 void TForm1::Edit1KeyDown(int key)
 {

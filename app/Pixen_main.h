@@ -1,32 +1,24 @@
 #pragma once
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <memory>
 
-class PixenForm;
+struct WindowRow;
 namespace Ui {
 class TForm1;
 }
 
-// The windows the launcher opens: the six exercises in the order of its buttons Button3 …
-// Button8, which is also the order of the start key's tens digits 0 … 5; then the question
-// colour settings (tens digit 9) and the help window.
-struct LaunchedWindows {
-    std::array<PixenForm*, 6> exercises;
-    PixenForm* settings;
-    PixenForm* help;
-};
-
-// The launcher: six exercise buttons, help, and the start key whose tens digit opens a window.
+// The launcher: the exercise buttons, help, and the start key whose tens digit opens a window;
+// which window each opens is the window list's (WindowList.h).
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // The launcher asks for its windows each time it opens one, so start-up may build them late.
-    using WindowSource = std::function<LaunchedWindows()>;
+    // Builds the other windows when they are not built yet: the launcher asks each time it opens
+    // one, so the start-up may build them late.
+    using WindowBuilder = std::function<void()>;
 
-    explicit TForm1(WindowSource windows, QWidget* parent = nullptr);
+    explicit TForm1(WindowBuilder buildWindows, QWidget* parent = nullptr);
     ~TForm1() override;
 
     void Button1Click();          // 「開始」: opens the window the start key's tens digit names
@@ -40,10 +32,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showModal(PixenForm* window);
+    void showModal(const WindowRow& row);
 
     std::unique_ptr<Ui::TForm1> ui;
-    WindowSource windows_;
+    WindowBuilder buildWindows_;
 };
 
 extern TForm1* Form1;

@@ -1,21 +1,13 @@
 #include "MonkeyDriver.h"
 
-#include "app/Helpunit.h"
 #include "app/PixenStartup.h"
 #include "app/Pixen_main.h"
+#include "app/WindowList.h"
 #include "quiz/QuestionColors.h"
-#include "picture/Waitunit.h"
-#include "characters/Mojiunit.h"
-#include "decompose/Colorbunkai.h"
-#include "icon/Iconunit.h"
 #include "numbers/NumbersWindow.h"
-#include "picture/Gazouunit.h"
-#include "plane/Grad.h"
 #include "platform/ErrorBox.h"
 #include "platform/ImageArea.h"
 #include "platform/PixenForm.h"
-#include "quiz/Colorsetteiunit.h"
-#include "quiz/Colorunit.h"
 #include "tests/widget/FormControls.h"
 
 #include <QAbstractButton>
@@ -37,6 +29,7 @@
 #include <QtTest/qtestmouse.h>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -470,12 +463,24 @@ void MonkeyDriver::typeText(QWidget* window, const QString& text)
     }
 }
 
+namespace {
+// The tens digits that open a window, in increasing order; a window without a button of its own
+// (the settings) comes up three times, since only its start key reaches it.
+std::vector<int> startKeyDigits()
+{
+    std::vector<int> digits;
+    for (const WindowRow& row : windowRows())
+        if (row.startKeyDigit) digits.insert(digits.end(), row.launcherButton.empty() ? 3 : 1, *row.startKeyDigit);
+    std::ranges::sort(digits);
+    return digits;
+}
+}  // namespace
+
 // A number the teacher might announce: mostly one whose tens digit opens a window.
 QString MonkeyDriver::startKeyText()
 {
     switch (random_.weighted({50, 30, 20})) {
-    // The settings window has no button of its own, so its digit comes up more often.
-    case 0: return QString::number(random_.pick(std::array{0, 1, 2, 3, 4, 5, 9, 9, 9}) * 10 + random_.between(0, 9));
+    case 0: return QString::number(random_.pick(startKeyDigits()) * 10 + random_.between(0, 9));
     case 1: return QString::number(random_.between(-150, 250));
     default: return random_.pick(kOddStartKeys);
     }
@@ -591,8 +596,8 @@ private:
 
 void MonkeyDriver::checkEveryWindowAnswers()
 {
-    const std::array<QWidget*, 10> windows{Form1,    ColorBunkaiForm, GradForm, ColorForm, MojiForm,
-                                           GazouForm, IconForm,       ColorSetteiForm, HelpForm, WaitForm};
+    std::vector<QWidget*> windows{Form1};
+    for (const WindowRow& row : windowRows()) windows.push_back(row.window());
     for (QWidget* window : windows) {
         if (!window) {
             fail(QStringLiteral("a window is missing at the end"));

@@ -3,6 +3,7 @@
 
 #include "app/Helpunit.h"
 #include "app/Pixen_main.h"
+#include "app/WindowList.h"
 #include "picture/Waitunit.h"
 #include "characters/Mojiunit.h"
 #include "decompose/Colorbunkai.h"
@@ -50,7 +51,9 @@ std::vector<WindowCase> windowCases()
 // Every window but the launcher.
 std::vector<PixenForm*> formWindows()
 {
-    return {ColorForm, MojiForm, GazouForm, ColorSetteiForm, WaitForm, IconForm, GradForm, ColorBunkaiForm, HelpForm};
+    std::vector<PixenForm*> windows;
+    for (const WindowRow& row : windowRows()) windows.push_back(row.window());
+    return windows;
 }
 
 std::vector<QWidget*> allWindows()
@@ -78,6 +81,19 @@ TEST(Windows, TenWindowsWithTheirCaptionsSizesAndPlaces)
         EXPECT_EQ(c.window->pos(), expected) << c.name;
         c.window->hide();
     }
+}
+
+// The settings window paints its swatches from the question colours while it is built, so the
+// window list keeps the order the program has always built its windows in.
+TEST(Windows, BuiltInTheOrderTheProgramReliesOn)
+{
+    QStringList built;
+    for (const WindowRow& row : windowRows()) {
+        built << QString::fromUtf8(row.name);
+        EXPECT_EQ(row.window()->objectName(), built.back());
+    }
+    EXPECT_EQ(built, (QStringList{"ColorForm", "MojiForm", "GazouForm", "ColorSetteiForm", "WaitForm", "IconForm",
+                                  "GradForm", "ColorBunkaiForm", "HelpForm"}));
 }
 
 TEST(Windows, EveryWindowTheLauncherOpensIsModalAndClosedOnlyByItsOwnMeans)
