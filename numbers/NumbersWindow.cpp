@@ -1,6 +1,7 @@
 #include "numbers/NumbersWindow.h"
 
 #include "numbers/NumbersPlacement.h"
+#include "numbers/NumbersTextSize.h"
 #include "numbers/WindowPicture.h"
 #include "platform/FileNameExtension.h"
 #include "platform/Handler.h"
@@ -21,19 +22,30 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
 NumbersWindow* numbersWindow = nullptr;
 
 namespace {
-// Wide enough for the longest lines of every report at 6 pixels a half-width column, narrow
-// enough to stand beside most windows on a 1280-pixel screen. Its controls have fixed places, as
-// every window of the program has.
-constexpr QSize kSize{400, 520};
-constexpr QRect kTextPlace{8, 8, 384, 471};
-constexpr QRect kCopyButtonPlace{217, 487, 80, 25};
-constexpr QRect kSaveButtonPlace{305, 487, 87, 25};
+// At its usual size, wide enough for the longest lines of every report at 6 pixels a half-width
+// column, narrow enough to stand beside most windows on a 1280-pixel screen. The text fills the
+// window but for its margin and the row of buttons, which keep to the bottom right corner.
+constexpr int kMargin = 8;
+constexpr int kButtonRowHeight = 41;
+constexpr QSize kButtonSize{80, 25};
+constexpr QSize kSaveButtonSize{87, 25};
+constexpr int kButtonSpacing = 8;
+constexpr int kNotch = 120;  // a wheel's notch, in its eighths of a degree
+
+// The keys that make the numbers' text larger, smaller and its usual size again. "+" is Shift
+// and ";" on a Japanese keyboard, Shift and "=" on others, so their unshifted keys count too.
+const QList<QKeySequence> kLargerKeys{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Semicolon),
+                                      QKeySequence(Qt::CTRL | Qt::Key_Equal)};
+const QList<QKeySequence> kSmallerKeys{QKeySequence(Qt::CTRL | Qt::Key_Minus)};
+const QList<QKeySequence> kUsualSizeKeys{QKeySequence(Qt::CTRL | Qt::Key_0)};
+const QString kTextSizeKey = QStringLiteral("NumbersTextSizeKey");
 
 // Lays out the text as a plain text box does, but asks to repaint only the lines that changed: the
 // box's own layout repaints all of it for any change, which for numbers that follow every drag
@@ -75,11 +87,11 @@ private:
 
 // A fixed-width face in which a full-width character is exactly two half-width ones, so that
 // the columns of numbers and bits line up.
-QFont numbersFont()
+QFont numbersFont(int pixelSize)
 {
     QFont font(QStringLiteral("IPAGothic"));
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(12);
+    font.setPixelSize(pixelSize);
     // Digits, kana and kanji side by side need no shaping; leaving it out makes each change
     // cheaper to lay out and paint.
     font.setStyleStrategy(QFont::PreferNoShaping);
@@ -98,6 +110,9 @@ Qt::WindowFlags windowKind()
 {
     return (compositorFocusesEveryWindow() ? Qt::ToolTip : Qt::Tool) | Qt::WindowDoesNotAcceptFocus;
 }
+
+Rect asRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+QRect asQRect(const Rect& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 }  // namespace
 
 // It never takes the keyboard, so the pupil goes on typing in the exercise; its text is still
@@ -108,28 +123,64 @@ NumbersWindow::NumbersWindow()
     setObjectName(QStringLiteral("NumbersWindow"));
     setWindowTitle(QStringLiteral("　数値で見る"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(kSize);
+    setMinimumSize(kNumbersNarrowestWidth, kNumbersLowestHeight);
 
     text_->document()->setDocumentLayout(new ChangedLinesLayout(text_->document()));
     text_->setObjectName(QStringLiteral("NumbersText"));
-    text_->setGeometry(kTextPlace);
     text_->setReadOnly(true);
     text_->setUndoRedoEnabled(false);
+    // Tables stay aligned: a wider window shows more of each line instead.
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setFont(numbersFont());
+    text_->setFont(numbersFont(textSize_));
     text_->setAccessibleName(windowTitle().trimmed());
+    text_->viewport()->installEventFilter(this);
     // A menu cannot open on a popup there: the compositor would end the program's connection.
     if (compositorFocusesEveryWindow()) text_->setContextMenuPolicy(Qt::NoContextMenu);
-    auto* copy = new QPushButton(QStringLiteral("コピー"), this);
-    copy->setObjectName(QStringLiteral("CopyButton"));
-    copy->setGeometry(kCopyButtonPlace);
-    auto* save = new QPushButton(QStringLiteral("画像を保存…"), this);
-    save->setObjectName(QStringLiteral("SaveButton"));
-    save->setGeometry(kSaveButtonPlace);
+    copyButton_ = new QPushButton(QStringLiteral("コピー"), this);
+    copyButton_->setObjectName(QStringLiteral("CopyButton"));
+    saveButton_ = new QPushButton(QStringLiteral("画像を保存…"), this);
+    saveButton_->setObjectName(QStringLiteral("SaveButton"));
     savePictureDialog.setFilter(QStringLiteral("PNG画像 (*.png)|*.png"));
+    resize(kNumbersWidth, kNumbersHeight);
 
-    connectHandler(copy, &QPushButton::clicked, this, &NumbersWindow::copyText);
-    connectHandler(save, &QPushButton::clicked, this, &NumbersWindow::savePicture);
+    connectHandler(copyButton_, &QPushButton::clicked, this, &NumbersWindow::copyText);
+    connectHandler(saveButton_, &QPushButton::clicked, this, &NumbersWindow::savePicture);
+}
+
+int NumbersWindow::textSize() const { return textSize_; }
+
+void NumbersWindow::setTextSize(int pixelSize)
+{
+    if (pixelSize == textSize_) return;
+    textSize_ = pixelSize;
+    text_->setFont(numbersFont(textSize_));
+}
+
+void NumbersWindow::resizeEvent(QResizeEvent* event)
+{
+    const QSize area = size();
+    text_->setGeometry(kMargin, kMargin, area.width() - 2 * kMargin, area.height() - kMargin - kButtonRowHeight);
+    const int buttonsTop = area.height() - kButtonRowHeight + kMargin;
+    const int saveLeft = area.width() - kMargin - kSaveButtonSize.width();
+    saveButton_->setGeometry(QRect(QPoint(saveLeft, buttonsTop), kSaveButtonSize));
+    copyButton_->setGeometry(
+        QRect(QPoint(saveLeft - kButtonSpacing - kButtonSize.width(), buttonsTop), kButtonSize));
+    keepPlaceLeftByUser();
+    QWidget::resizeEvent(event);
+}
+
+void NumbersWindow::moveEvent(QMoveEvent* event)
+{
+    keepPlaceLeftByUser();
+    QWidget::moveEvent(event);
+}
+
+// Where the numbers stand once the user has moved or resized them is where they come back beside
+// that window; where the program put them is no choice of the user's.
+void NumbersWindow::keepPlaceLeftByUser()
+{
+    if (placing_ || !isVisible() || !owner_ || frameGeometry() == placedFrame_) return;
+    keptFrames_[owner_] = frameGeometry();
 }
 
 QString NumbersWindow::text() const { return shown_; }
@@ -138,6 +189,19 @@ void NumbersWindow::serve(PixenForm* window)
 {
     auto* toggle = new QShortcut(QKeySequence(Qt::Key_F2), window);
     connectHandler(toggle, &QShortcut::activated, this, [this, window] { toggleFor(window); });
+    // The text size keys reach the numbers through the window that has the keyboard; they take no
+    // key from it while its numbers are closed.
+    const auto sizeKeys = [this, window](const QList<QKeySequence>& keys, auto nextSize) {
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, window);
+            shortcut->setObjectName(kTextSizeKey);
+            shortcut->setEnabled(false);
+            connectHandler(shortcut, &QShortcut::activated, this, [this, nextSize] { setTextSize(nextSize(textSize_)); });
+        }
+    };
+    sizeKeys(kLargerKeys, largerNumbersTextSize);
+    sizeKeys(kSmallerKeys, smallerNumbersTextSize);
+    sizeKeys(kUsualSizeKeys, [](int) { return kNumbersDefaultTextSize; });
     auto* copy = new QShortcut(QKeySequence::Copy, window);
     connectHandler(copy, &QShortcut::activated, this, [window] { copyWindowPicture(window); });
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) edit->installEventFilter(this);
@@ -151,6 +215,7 @@ void NumbersWindow::toggleFor(PixenForm* window)
         return;
     }
     if (owner_ != window) {
+        enableTextSizeKeys(false);
         disconnect(followsOwner_);
         // Its own window: above it, and not held back while it runs modally.
         setParent(window, windowFlags());
@@ -159,20 +224,40 @@ void NumbersWindow::toggleFor(PixenForm* window)
         followsOwner_ = connect(window, &PixenForm::numbersChanged, this, &NumbersWindow::refreshSoon);
     }
     refresh();
+    placing_ = true;
     placeBeside(window);
     show();
+    placing_ = false;
+    enableTextSizeKeys(true);
+}
+
+void NumbersWindow::hideEvent(QHideEvent* event)
+{
+    enableTextSizeKeys(false);
+    QWidget::hideEvent(event);
+}
+
+void NumbersWindow::enableTextSizeKeys(bool enabled)
+{
+    if (!owner_) return;
+    for (QShortcut* key : owner_->findChildren<QShortcut*>(kTextSizeKey, Qt::FindDirectChildrenOnly))
+        key->setEnabled(enabled);
 }
 
 // Its own frame is taken to be as thick as its window's, which the window system has drawn already.
 void NumbersWindow::placeBeside(const QWidget* window)
 {
-    const auto asRect = [](const QRect& r) {
-        return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-    };
-    const QSize outer = size() + window->frameGeometry().size() - window->size();
-    const WindowPlace place = numbersWindowPlace(asRect(window->frameGeometry()), outer.width(), outer.height(),
-                                                 asRect(window->screen()->availableGeometry()));
-    move(place.left, place.top);
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const Rect screen = asRect(window->screen()->availableGeometry());
+    const auto kept = keptFrames_.constFind(window);
+    const QRect place = asQRect(kept != keptFrames_.cend()
+                                    ? keptOnScreen(asRect(*kept), screen)
+                                    : numbersWindowPlace(asRect(window->frameGeometry()),
+                                                         kNumbersWidth + frame.width(), kNumbersHeight + frame.height(),
+                                                         kNumbersNarrowestWidth + frame.width(), screen));
+    placedFrame_ = place;
+    resize(place.size() - frame);
+    move(place.topLeft());
 }
 
 void NumbersWindow::refreshSoon()
@@ -236,6 +321,16 @@ bool NumbersWindow::event(QEvent* event)
 
 bool NumbersWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Ctrl and the wheel over the text change its size a step a notch, rather than the text box's own zoom.
+    if (watched == text_->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            wheelTurn_ += wheel->angleDelta().y();
+            for (; wheelTurn_ >= kNotch; wheelTurn_ -= kNotch) setTextSize(largerNumbersTextSize(textSize_));
+            for (; wheelTurn_ <= -kNotch; wheelTurn_ += kNotch) setTextSize(smallerNumbersTextSize(textSize_));
+            return true;
+        }
+    }
     // The numbers belong to their window and go when it closes; they do not come back by themselves.
     if (watched == owner_ && event->type() == QEvent::Hide) hide();
     // An edit box takes Ctrl+C for itself; it keeps it only while it has text selected to copy.

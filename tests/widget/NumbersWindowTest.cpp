@@ -1,6 +1,7 @@
 #include "DialogScript.h"
 #include "FormControls.h"
 #include "ShowWindow.h"
+#include "app/WindowList.h"
 
 #include "characters/Mojiunit.h"
 #include "decompose/Colorbunkai.h"
@@ -20,10 +21,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,19 @@ std::vector<ServedWindow> servedWindows()
     };
 }
 }  // namespace
+
+// Every window of the list that shows numbers is one of those above, and each of those shows them.
+TEST_F(NumbersWindowTest, TheWindowListNamesTheWindowsThatShowNumbers)
+{
+    QStringList listed;
+    for (const WindowRow& row : windowRows())
+        if (row.showsNumbers) listed << QString::fromUtf8(row.name);
+    QStringList tested;
+    for (const ServedWindow& served : servedWindows()) tested << served.name;
+    listed.sort();
+    tested.sort();
+    EXPECT_EQ(listed, tested);
+}
 
 // F2 opens the numbers beside its window and closes them again; the window's pixels, controls
 // and focus are exactly as they were, with the numbers open and after.
@@ -311,4 +327,110 @@ TEST_F(NumbersWindowTest, HidesWithItsWindowAndStaysClosedWhenItComesBack)
     pressF2(IconForm);
     EXPECT_EQ(numbersWindow->owner(), IconForm);
     EXPECT_TRUE(numbers().startsWith("アイコンの編集"));
+}
+
+// Resized from its edges down to 280 × 240, the text fills it and the buttons keep to its bottom
+// right corner; lines are never wrapped.
+TEST_F(NumbersWindowTest, ResizesDownToItsLeastSizeWithTheTextFillingIt)
+{
+    show(GradForm);
+    pressF2(GradForm);
+    EXPECT_EQ(numbersWindow->size(), QSize(400, 520));
+    EXPECT_EQ(numbersWindow->minimumSize(), QSize(280, 240));
+    EXPECT_EQ(numbersWindow->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    for (const QSize size : {QSize(400, 520), QSize(280, 240), QSize(900, 700)}) {
+        numbersWindow->resize(size);
+        QCoreApplication::processEvents();
+        auto* text = numbersWindow->findChild<QPlainTextEdit*>("NumbersText");
+        EXPECT_EQ(text->geometry(), QRect(8, 8, size.width() - 16, size.height() - 49)) << size.width();
+        EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_EQ(numbersWindow->findChild<QPushButton*>("SaveButton")->geometry(),
+                  QRect(size.width() - 95, size.height() - 33, 87, 25));
+        EXPECT_EQ(numbersWindow->findChild<QPushButton*>("CopyButton")->geometry(),
+                  QRect(size.width() - 183, size.height() - 33, 80, 25));
+    }
+}
+
+// The keys reach the numbers through the exercise, which keeps the keyboard; the size holds for
+// every exercise. While the numbers are closed the keys are the exercise's again.
+TEST_F(NumbersWindowTest, TextSizeStepsWithItsKeysAndTheWheelForEveryExercise)
+{
+    show(MojiForm);
+    pressF2(MojiForm);
+    auto* text = numbersWindow->findChild<QPlainTextEdit*>("NumbersText");
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : MojiForm, static_cast<Qt::Key>(key), modifiers);
+    };
+    struct Step {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int size;
+    };
+    const Step steps[] = {
+        {"Ctrl++", Qt::Key_Plus, Qt::ControlModifier, 14},
+        {"Ctrl+; as a Japanese keyboard types it", Qt::Key_Semicolon, Qt::ControlModifier, 16},
+        {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, 18},
+        {"Ctrl+-", Qt::Key_Minus, Qt::ControlModifier, 16},
+        {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, 12},
+        {"Ctrl+- at the smallest", Qt::Key_Minus, Qt::ControlModifier, 12},
+    };
+    for (const Step& step : steps) {
+        press(step.key, step.modifiers);
+        EXPECT_EQ(numbersWindow->textSize(), step.size) << step.what;
+        EXPECT_EQ(text->font().pixelSize(), step.size) << step.what;
+        EXPECT_EQ(QApplication::activeWindow(), MojiForm) << step.what;
+    }
+    for (int notch = 0; notch < 12; ++notch) {
+        QWheelEvent wheel(QPointF(50, 50), text->viewport()->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(text->viewport(), &wheel);
+    }
+    EXPECT_EQ(numbersWindow->textSize(), 48) << "ten sizes, the largest kept";
+    EXPECT_EQ(text->font().pixelSize(), 48);
+
+    pressF2(MojiForm);
+    show(IconForm);
+    pressF2(IconForm);
+    EXPECT_EQ(text->font().pixelSize(), 48) << "the size holds for the rest of the run";
+    pressF2(IconForm);
+    press(Qt::Key_0);
+    EXPECT_EQ(numbersWindow->textSize(), 48) << "closed, the numbers take no key";
+}
+
+// Moved or resized beside a window, the numbers come back there at that size beside it, each
+// window keeping its own place; one the screen would not hold is moved just inside it.
+TEST_F(NumbersWindowTest, ComesBackWhereTheUserLeftItBesideEachWindow)
+{
+    show(GradForm);
+    pressF2(GradForm);
+    const QRect firstPlace = numbersWindow->frameGeometry();
+    numbersWindow->move(20, 30);
+    numbersWindow->resize(300, 260);
+    const QRect left = numbersWindow->frameGeometry();
+    pressF2(GradForm);
+    ASSERT_FALSE(numbersWindow->isVisible());
+    GradForm->move(GradForm->pos() + QPoint(10, 10));
+    pressF2(GradForm);
+    EXPECT_EQ(numbersWindow->frameGeometry(), left);
+
+    GradForm->close();
+    show(MojiForm);
+    pressF2(MojiForm);
+    EXPECT_EQ(numbersWindow->size(), QSize(400, 520)) << "another window has a place of its own";
+    MojiForm->close();
+
+    show(GradForm);
+    pressF2(GradForm);
+    EXPECT_EQ(numbersWindow->frameGeometry(), left);
+    const QRect screen = GradForm->screen()->availableGeometry();
+    numbersWindow->move(screen.right() + 100, screen.bottom() + 100);
+    pressF2(GradForm);
+    pressF2(GradForm);
+    EXPECT_TRUE(screen.contains(numbersWindow->frameGeometry()));
+    EXPECT_EQ(numbersWindow->frameGeometry().bottomRight(), screen.bottomRight());
+    EXPECT_EQ(numbersWindow->frameGeometry().size(), left.size());
+    EXPECT_NE(firstPlace, left);
 }
