@@ -11,6 +11,15 @@ namespace {
 FormControls ui() { return FormControls(HelpForm); }
 
 QStringList helpLines() { return ui().memo("Memo1")->toPlainText().split('\n'); }
+
+const QString kKeysHeading = QStringLiteral("【キーボードで】");
+
+// The window's own text, before the paragraph on the keys.
+QStringList ownLines()
+{
+    const QStringList lines = helpLines();
+    return lines.mid(0, lines.indexOf(kKeysHeading));
+}
 }  // namespace
 
 TEST(HelpWindow, OpensWithTheTitleLines)
@@ -30,7 +39,7 @@ TEST(HelpWindow, SevenSectionsOfNumberedPoints)
         "２．１６７７万色をつくってみよう（２）", "３．文字を拡大・デジタル化してみよう",
         "４．画像を拡大・調整してみよう", "５．アイコンをつくろう", "６．その他",
     };
-    const QStringList lines = helpLines();
+    const QStringList lines = ownLines();
     const QRegularExpression point("^　[①-⑨] \\S");
     for (const QString& heading : headings) {
         const qsizetype at = lines.indexOf(heading);
@@ -46,6 +55,21 @@ TEST(HelpWindow, SevenSectionsOfNumberedPoints)
     }
     EXPECT_TRUE(ui().memo("Memo1")->toPlainText().contains("解答と得点"));
     EXPECT_FALSE(ui().memo("Memo1")->isReadOnly());
+}
+
+// After its own text, what a teacher would not find otherwise: the numbers window, the picture
+// of a window for worksheets, and undo in the icon editor.
+TEST(HelpWindow, ClosesWithTheKeysOfTheNumbersThePictureAndUndo)
+{
+    const QStringList lines = helpLines();
+    const qsizetype heading = lines.indexOf(kKeysHeading);
+    ASSERT_GT(heading, 0);
+    EXPECT_EQ(lines.value(heading - 1), "");
+    EXPECT_EQ(lines.value(heading - 2), "　③ このヘルプの文章は書き換えられますが、保存はされません。");
+    const QString paragraph = lines.mid(heading).join('\n');
+    for (const char* key : {"F2", "「数値で見る」", "Ctrl＋ホイール", "Ctrl＋＋", "Ctrl＋－", "Ctrl＋0", "Ctrl＋C",
+                            "Ctrl＋Z", "Ctrl＋Y", "「アイコンを作ろう」"})
+        EXPECT_TRUE(paragraph.contains(QString::fromUtf8(key))) << key;
 }
 
 TEST(WaitWindow, ShowsItsMessage)
