@@ -1,8 +1,8 @@
 #include "characters/RunLengthNumbers.h"
 
-#include "characters/RunLengthCode.h"
 #include "numbers/CompressionRatio.h"
 #include "numbers/NumberText.h"
+#include "numbers/RunLengthCode.h"
 
 namespace {
 std::string runsText(const std::vector<int>& runs)

@@ -1,10 +1,10 @@
 #include "icon/IconCompressionNumbers.h"
 
-#include "icon/HuffmanCode.h"
 #include "icon/IconColorRuns.h"
 #include "icon/IconPalette.h"
 #include "numbers/ColorNumbers.h"
 #include "numbers/CompressionRatio.h"
+#include "numbers/HuffmanCode.h"
 #include "numbers/NumberText.h"
 #include "numbers/TextColumns.h"
 

@@ -1,7 +1,7 @@
 #include "characters/BitRows.h"
 #include "characters/CharacterNumbers.h"
-#include "characters/RunLengthCode.h"
 #include "characters/RunLengthNumbers.h"
+#include "numbers/RunLengthCode.h"
 
 #include <gtest/gtest.h>
 

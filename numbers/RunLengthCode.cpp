@@ -1,4 +1,4 @@
-#include "characters/RunLengthCode.h"
+#include "numbers/RunLengthCode.h"
 
 #include <bit>
 
