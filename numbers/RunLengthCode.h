@@ -1,19 +1,39 @@
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Run-length coding of a black-and-white picture given as rows of "0" (white) and "1" (black).
-// Each row is read left to right as runs of equal bits, white first, so the runs alternate
-// white, black, white, …; a row that starts black starts with a white run of length 0. Runs do
-// not cross rows. Every run length is written in the same number of bits.
+// Run-length coding: a row read from the left as runs of equal values, each run written as its
+// length in a field of fixed width. Runs do not cross rows.
 
-// The run lengths of one row: "0011110000000000" gives 2 4 10, "1100" gives 0 2 2.
+// The fewest binary digits that hold every run length up to longestRun, so the longest run a row
+// can hold is written as is: 16 → 5, 8 → 4, 32 → 6. No run at all (0) needs none.
+constexpr int runLengthFieldBits(int longestRun)
+{
+    return longestRun <= 0 ? 0 : static_cast<int>(std::bit_width(static_cast<unsigned>(longestRun)));
+}
+
+// A run of equal values: the value and how many follow one another.
+struct ValueRun {
+    int value = 0;
+    int length = 0;
+    bool operator==(const ValueRun&) const = default;
+};
+
+// The runs of one row of values, left to right: {3, 3, 0, 3} gives (3,2) (0,1) (3,1); an empty row
+// gives none.
+std::vector<ValueRun> valueRuns(std::span<const std::uint8_t> row);
+
+// A black-and-white picture given as rows of "0" (white) and "1" (black) is coded by its run
+// lengths alone: the runs alternate white, black, white, …, white first, so a row that starts
+// black starts with a white run of length 0.
+
+// The run lengths of one row: "0011110000000000" gives 2 4 10, "1100" gives 0 2 2; an empty row
+// has no runs.
 std::vector<int> bitRowRuns(std::string_view row);
-
-// The fewest binary digits that write the width, the longest run a row can hold: 16 → 5, 8 → 4.
-int runLengthFieldBits(int width);
 
 struct RunLengthSize {
     int width = 0;   // W, the bits of a row
