@@ -198,20 +198,20 @@ TEST(NumbersReport, PictureInEachMode)
                                          "  307,200 画素 × 24 ビット = 7,372,800 ビット",
                                          "  921,600 バイト ＝ 900.00 KB ＝ 0.88 MB（1KB = 1024バイト）",
                                          "右の画面でクリックした場所  x = 12, y = 34", "  #FA7819"});
-    numbers.mode = PictureMode::ModeDragging;
+    numbers.mode = PictureMode::Dragging;
     expectLines(pictureReport(numbers), {"モード  拡大（ドラッグ中）"});
 
-    numbers.mode = PictureMode::ModeMosaic;
+    numbers.mode = PictureMode::Mosaic;
     numbers.mosaicCellsAsked = 10;
     expectLines(pictureReport(numbers), {"モード  解像度", "  1 マスの大きさ  405 ÷ 10 = 40 画素（切り捨て）",
                                          "  データ量（1 マス 24 ビット）  10 × 10 × 24 = 2,400 ビット",
                                          "  300 バイト ＝ 0.29 KB ＝ 0.00 MB（1KB = 1024バイト）"});
-    numbers.mode = PictureMode::ModeQuestion;
+    numbers.mode = PictureMode::Question;
     numbers.mosaicCellsAsked = 24;
     expectLines(pictureReport(numbers), {"モード  解像度（出題中）", "  N = 24 ですが、マスは 25 × 25 個並びます",
                                          "  データ量（1 マス 24 ビット）  25 × 25 × 24 = 15,000 ビット"});
 
-    numbers.mode = PictureMode::ModeLevels;
+    numbers.mode = PictureMode::Levels;
     expectLines(pictureReport(numbers), {"  一覧から階調を選ぶと、そのデータ量を表示します"});
     numbers.levelsItem = 0;
     expectLines(pictureReport(numbers),
@@ -221,7 +221,7 @@ TEST(NumbersReport, PictureInEachMode)
     numbers.levelsItem = 4;
     expectLines(pictureReport(numbers), {"  32 階調（32 = 2 の 5 乗）", "  24 ビットのときの 62.50 %（15 ÷ 24）"});
 
-    numbers.mode = PictureMode::ModeTint;
+    numbers.mode = PictureMode::Tint;
     numbers.tint = {tintItemIndex("+3"), tintItemIndex("0"), tintItemIndex("-10")};
     expectLines(pictureReport(numbers), {"モード  色合い", "  赤   +3  255 に向けて 3/10 近づける", "  緑    0  そのまま",
                                          "  青  -10  0 に向けて 10/10 近づける"});
