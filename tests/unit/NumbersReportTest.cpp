@@ -110,19 +110,19 @@ TEST(NumbersReport, DecompositionFollowsTheSweep)
 {
     struct Case {
         bool merging;
-        int phase;
+        SweepPhase phase;
         int position;
         const char* stage;
     };
     const Case cases[] = {
-        {false, 0, 3, "分解中：赤を 1 列ずつ右へ移しています（次は x = 3）"},
-        {false, 0, 301, "分解中：緑を 1 行ずつ下へ移しています（次は y = 3）"},
-        {false, 1, 200, "分解中：緑を 1 行ずつ下へ移しています（次は y = 200）"},
-        {false, 1, 301, "分解が終わりました"},
-        {false, 2, 4, "分解が終わりました"},
-        {true, 0, 300, "合成中：赤を 1 列ずつ戻しています（次は x = 300）"},
-        {true, 0, 2, "合成中：緑を 1 行ずつ戻しています（次は y = 300）"},
-        {true, 2, 299, "合成が終わりました"},
+        {false, SweepPhase::RedColumns, 3, "分解中：赤を 1 列ずつ右へ移しています（次は x = 3）"},
+        {false, SweepPhase::RedColumns, 301, "分解中：緑を 1 行ずつ下へ移しています（次は y = 3）"},
+        {false, SweepPhase::GreenRows, 200, "分解中：緑を 1 行ずつ下へ移しています（次は y = 200）"},
+        {false, SweepPhase::GreenRows, 301, "分解が終わりました"},
+        {false, SweepPhase::Finished, 4, "分解が終わりました"},
+        {true, SweepPhase::RedColumns, 300, "合成中：赤を 1 列ずつ戻しています（次は x = 300）"},
+        {true, SweepPhase::RedColumns, 2, "合成中：緑を 1 行ずつ戻しています（次は y = 300）"},
+        {true, SweepPhase::Finished, 299, "合成が終わりました"},
     };
     for (const Case& c : cases) {
         const SweepNumbers sweep{c.merging, c.phase, c.position, rgbColor(0, 120, 25), rgbColor(250, 0, 0), kWhite};
