@@ -43,7 +43,7 @@ TEST(NumbersReport, ColourPlane)
 {
     EXPECT_EQ(planeReport({}), "色の平面\n\n平面をクリックすると、その場所の色を表示します");
 
-    PlaneNumbers plane{2, 0, std::nullopt};
+    PlaneNumbers plane{Primary::Green, 0, std::nullopt};
     expectLines(planeReport(plane), {"色の平面", "手動で変える色  緑  0", "横（x）の色     青  左端 255 → 右端 0",
                                      "縦（y）の色     赤  上端 255 → 下端 0"});
     EXPECT_FALSE(mentions(planeReport(plane), "#"));
