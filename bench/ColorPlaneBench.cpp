@@ -17,7 +17,7 @@ struct PlaneBitmaps {
 
 const bool registered = addPixelRow({"drawColorPlane", "copying the same pixels", 2}, kDrawnPixels, [] {
     static PlaneBitmaps areas;
-    drawColorPlane({areas.xStrip, areas.yStrip, areas.manualStrip, areas.plane}, 1, manualAmount(8));
+    drawColorPlane({areas.xStrip, areas.yStrip, areas.manualStrip, areas.plane}, Primary::Red, manualAmount(8));
     benchmark::DoNotOptimize(areas.plane.data());
     benchmark::ClobberMemory();
 });

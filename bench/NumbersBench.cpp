@@ -144,7 +144,7 @@ struct SweepScene : NumbersScene {
 void sweepTick()
 {
     ColorBunkaiForm->Timer1Timer();
-    if (TColorBunkaiForm::animationState().animPhase >= 2) SweepScene::splitAgain();
+    if (TColorBunkaiForm::animationState().animPhase == SweepPhase::Finished) SweepScene::splitAgain();
 }
 
 // A stroke with the left button through the next cell, row after row across the icon.

@@ -1,15 +1,24 @@
 #include "characters/RunLengthNumbers.h"
 
-#include "characters/RunLengthCode.h"
 #include "numbers/CompressionRatio.h"
 #include "numbers/NumberText.h"
+#include "numbers/RunLengthCode.h"
 
 namespace {
-std::string runsText(const std::vector<int>& runs)
+std::string bitRowLine(const std::string& row)
 {
-    std::string text;
-    for (int run : runs) text += ' ' + std::to_string(run);
-    return text;
+    if (row.empty()) return "    （空の行、ランはありません）";
+    std::string line = "    " + row + ' ';
+    for (int run : bitRowRuns(row)) line += ' ' + std::to_string(run);
+    return line;
+}
+
+std::string runLengthBitsLine(const RunLengthSize& size)
+{
+    if (size.width == 0) return "  ランの長さは 0 ビット（幅が 0 なので、書くランがありません）";
+    const std::string b = std::to_string(size.bitsPerRun);
+    return "  ランの長さは " + b + " ビット（幅 " + std::to_string(size.width) + " は 2 進数で " +
+           binaryDigits(static_cast<std::uint32_t>(size.width), size.bitsPerRun) + "、" + b + " 桁）";
 }
 }  // namespace
 
@@ -17,21 +26,16 @@ std::vector<std::string> runLengthLines(const std::vector<std::string>& rows, bo
 {
     if (rows.empty()) return {};
     const RunLengthSize size = runLengthSize(rows);
-    const std::string w = std::to_string(size.width);
-    const std::string b = std::to_string(size.bitsPerRun);
 
     std::vector<std::string> lines{"ランレングス圧縮（行ごとに左から、白のランから数える）"};
     if (rowsShown)
-        for (const std::string& row : rows) lines.push_back("    " + row + ' ' + runsText(bitRowRuns(row)));
+        for (const std::string& row : rows) lines.push_back(bitRowLine(row));
     else
         lines.emplace_back("  （0 と 1 の並びと同じく、行ごとのランは省略します）");
     lines.push_back("  ランの数  R = " + groupedNumber(size.runs));
-    lines.push_back("  ランの長さは " + b + " ビット（幅 " + w + " は 2 進数で " +
-                    binaryDigits(static_cast<std::uint32_t>(size.width), size.bitsPerRun) + "、" + b + " 桁）");
-    lines.push_back("  データ量  " + groupedNumber(size.runs) + " × " + b + " = " + groupedNumber(size.codedBits()) +
-                    " ビット");
-    lines.push_back("  圧縮前    " + w + " × " + std::to_string(size.height) + " = " + groupedNumber(size.pictureBits()) +
-                    " ビット");
+    lines.push_back(runLengthBitsLine(size));
+    lines.push_back("  " + codedBitsLine(size.runs, size.bitsPerRun));
+    lines.push_back("  " + uncodedBitsLine({size.width, size.height}));
     for (const std::string& line : compressionRatioLines(size.codedBits(), size.pictureBits()))
         lines.push_back("  " + line);
     return lines;

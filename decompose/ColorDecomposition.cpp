@@ -12,7 +12,7 @@ constexpr int kLineLength = kLast - kFirst + 1;
 constexpr ColorValue kRedMask = 0x0000FF;
 constexpr ColorValue kGreenMask = 0x00FF00;
 
-// One column (phase 0) or row (phase 1) of the region and the matching line of its copy, as
+// One column (red sweep) or row (green sweep) of the region and the matching line of its copy, as
 // pixel addresses: the line starts at first and steps by step; its copy lies partnerOffset further.
 struct SweepLine {
     ColorValue* first;
@@ -22,12 +22,12 @@ struct SweepLine {
     Rect partner;
 };
 
-// The line at animPos, or nothing for a phase without one or a line that would leave the bitmap
-// (never with the window's 610 × 610 decomposition and the positions the animation reaches).
-bool sweepLine(Bitmap& decomposition, int phase, int pos, SweepLine& out)
+// The line at animPos, or nothing once the sweeps are finished or for a line that would leave the
+// bitmap (never with the window's 610 × 610 decomposition and the positions the animation reaches).
+bool sweepLine(Bitmap& decomposition, SweepPhase phase, int pos, SweepLine& out)
 {
-    if (phase != 0 && phase != 1) return false;
-    const bool column = phase == 0;
+    if (phase == SweepPhase::Finished) return false;
+    const bool column = phase == SweepPhase::RedColumns;
     const Rect line = column ? Rect{pos, kFirst, pos + 1, kLast + 1} : Rect{kFirst, pos, kLast + 1, pos + 1};
     const Rect partner = column ? Rect{line.left + kCopyOffset, line.top, line.right + kCopyOffset, line.bottom}
                                 : Rect{line.left, line.top + kCopyOffset, line.right, line.bottom + kCopyOffset};
@@ -45,11 +45,11 @@ void markLine(Bitmap& decomposition, const SweepLine& sweep)
     decomposition.markDamaged(sweep.partner);
 }
 
-void splitLine(Bitmap& decomposition, int phase, int pos)
+void splitLine(Bitmap& decomposition, SweepPhase phase, int pos)
 {
     SweepLine sweep;
     if (!sweepLine(decomposition, phase, pos, sweep)) return;
-    const ColorValue mask = phase == 0 ? kRedMask : kGreenMask;
+    const ColorValue mask = phase == SweepPhase::RedColumns ? kRedMask : kGreenMask;
     for (int i = 0; i < kLineLength; ++i) {
         ColorValue* pixel = sweep.first + i * sweep.step;
         const ColorValue c = *pixel;
@@ -59,7 +59,7 @@ void splitLine(Bitmap& decomposition, int phase, int pos)
     markLine(decomposition, sweep);
 }
 
-void mergeLine(Bitmap& decomposition, int phase, int pos, ColorValue background)
+void mergeLine(Bitmap& decomposition, SweepPhase phase, int pos, ColorValue background)
 {
     SweepLine sweep;
     if (!sweepLine(decomposition, phase, pos, sweep)) return;
@@ -75,9 +75,9 @@ bool splitTick(Bitmap& decomposition, DecompositionAnimation& animation)
 {
     if (animation.animPos > kLast) {
         animation.animPos = kFirst;
-        ++animation.animPhase;
+        animation.animPhase = phaseAfter(animation.animPhase);
     }
-    const bool finished = animation.animPhase >= 2;
+    const bool finished = animation.animPhase == SweepPhase::Finished;
     if (!finished) splitLine(decomposition, animation.animPhase, animation.animPos);
     ++animation.animPos;
     return finished;
@@ -87,9 +87,9 @@ bool mergeTick(Bitmap& decomposition, DecompositionAnimation& animation, ColorVa
 {
     if (animation.animPos < kFirst) {
         animation.animPos = kLast;
-        ++animation.animPhase;
+        animation.animPhase = phaseAfter(animation.animPhase);
     }
-    const bool finished = animation.animPhase >= 2;
+    const bool finished = animation.animPhase == SweepPhase::Finished;
     if (!finished) mergeLine(decomposition, animation.animPhase, animation.animPos, background);
     --animation.animPos;
     return finished;
@@ -121,14 +121,14 @@ void copyRegionForSplit(Bitmap& decomposition, const Bitmap& picture, int cx, in
 
 void startSplit(DecompositionAnimation& animation)
 {
-    animation.animPhase = 0;
+    animation.animPhase = SweepPhase::RedColumns;
     animation.animPos = kFirst;
     animation.animMerging = false;
 }
 
 void startMerge(DecompositionAnimation& animation)
 {
-    animation.animPhase = 0;
+    animation.animPhase = SweepPhase::RedColumns;
     animation.animPos = kLast;
     animation.animMerging = true;
 }

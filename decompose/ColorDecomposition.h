@@ -18,10 +18,19 @@ Rect selectedRegion(int cx, int cy);
 // so is stored as white.
 void copyRegionForSplit(Bitmap& decomposition, const Bitmap& picture, int cx, int cy, ColorValue background);
 
+// The sweeps of the animation in their order: red over the columns, then green over the rows.
+enum class SweepPhase { RedColumns, GreenRows, Finished };
+
+// The sweep that follows one past its last line.
+constexpr SweepPhase phaseAfter(SweepPhase phase)
+{
+    return phase == SweepPhase::RedColumns ? SweepPhase::GreenRows : SweepPhase::Finished;
+}
+
 // The state of the animation, kept by the window between timer ticks.
 struct DecompositionAnimation {
-    int animPos = 0;     // the column (phase 0) or row (phase 1) the next tick moves
-    int animPhase = 0;   // 0 red sweep over columns, 1 green sweep over rows, 2 finished
+    int animPos = 0;  // the column (red sweep) or row (green sweep) the next tick moves
+    SweepPhase animPhase = SweepPhase::RedColumns;
     bool animMerging = false;
 };
 
@@ -29,7 +38,7 @@ struct DecompositionAnimation {
 void startSplit(DecompositionAnimation& animation);
 void startMerge(DecompositionAnimation& animation);
 
-// One timer tick: the split moves red (phase 0) or green (phase 1) of one column or row into its
+// One timer tick: the split moves red (first sweep) or green (second) of one column or row into its
 // copy; the merge adds the copy back into the region (the sum kept in its low 24 bits) and wipes
 // the copy to the background. Returns true on the tick that finds the animation finished: the
 // timer must stop; that tick moves no pixel. 597 ticks split or merge the whole region.

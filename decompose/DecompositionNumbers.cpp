@@ -17,24 +17,24 @@ std::vector<std::string> colorRow(const char* name, ColorValue color)
 // reported as the next phase at its first line, which is where the next tick works.
 std::string sweepStage(const SweepNumbers& sweep)
 {
-    int phase = sweep.phase;
+    SweepPhase phase = sweep.phase;
     int position = sweep.position;
-    if (phase < 2 && !sweep.merging && position > kLastLine) {
-        ++phase;
+    if (phase != SweepPhase::Finished && !sweep.merging && position > kLastLine) {
+        phase = phaseAfter(phase);
         position = kFirstLine;
     }
-    if (phase < 2 && sweep.merging && position < kFirstLine) {
-        ++phase;
+    if (phase != SweepPhase::Finished && sweep.merging && position < kFirstLine) {
+        phase = phaseAfter(phase);
         position = kLastLine;
     }
     const std::string next = std::to_string(position);
     if (sweep.merging) {
-        if (phase == 0) return "合成中：赤を 1 列ずつ戻しています（次は x = " + next + "）";
-        if (phase == 1) return "合成中：緑を 1 行ずつ戻しています（次は y = " + next + "）";
+        if (phase == SweepPhase::RedColumns) return "合成中：赤を 1 列ずつ戻しています（次は x = " + next + "）";
+        if (phase == SweepPhase::GreenRows) return "合成中：緑を 1 行ずつ戻しています（次は y = " + next + "）";
         return "合成が終わりました";
     }
-    if (phase == 0) return "分解中：赤を 1 列ずつ右へ移しています（次は x = " + next + "）";
-    if (phase == 1) return "分解中：緑を 1 行ずつ下へ移しています（次は y = " + next + "）";
+    if (phase == SweepPhase::RedColumns) return "分解中：赤を 1 列ずつ右へ移しています（次は x = " + next + "）";
+    if (phase == SweepPhase::GreenRows) return "分解中：緑を 1 行ずつ下へ移しています（次は y = " + next + "）";
     return "分解が終わりました";
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include "decompose/ColorDecomposition.h"
 #include "platform/ColorValue.h"
 
 #include <optional>
@@ -13,7 +14,7 @@ constexpr int kSplitCopyOffset = 303;
 
 struct SweepNumbers {
     bool merging = false;  // animMerging: false while splitting
-    int phase = 0;         // animPhase: 0 red over columns, 1 green over rows, 2 finished
+    SweepPhase phase = SweepPhase::RedColumns;  // animPhase
     int position = 0;      // animPos: the column or row the next tick moves
     // The centre pixel of the split square and its red and green copies as they stand now.
     ColorValue region = kWhite;

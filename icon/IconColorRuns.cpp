@@ -1,16 +1,10 @@
 #include "icon/IconColorRuns.h"
 
-std::vector<ColorRun> iconRowColorRuns(const IconColorIndices& indices, int row)
+#include <span>
+
+std::vector<ValueRun> iconRowColorRuns(const IconColorIndices& indices, int row)
 {
-    std::vector<ColorRun> runs;
-    for (int column = 0; column < kIconSide; ++column) {
-        const int index = indices[row * kIconSide + column];
-        if (runs.empty() || runs.back().colorIndex != index)
-            runs.push_back({index, 1});
-        else
-            ++runs.back().length;
-    }
-    return runs;
+    return valueRuns(std::span(indices).subspan(static_cast<std::size_t>(row) * kIconSide, kIconSide));
 }
 
 int iconColorRunCount(const IconColorIndices& indices)

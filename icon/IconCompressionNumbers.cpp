@@ -1,10 +1,10 @@
 #include "icon/IconCompressionNumbers.h"
 
-#include "icon/HuffmanCode.h"
 #include "icon/IconColorRuns.h"
 #include "icon/IconPalette.h"
 #include "numbers/ColorNumbers.h"
 #include "numbers/CompressionRatio.h"
+#include "numbers/HuffmanCode.h"
 #include "numbers/NumberText.h"
 #include "numbers/TextColumns.h"
 
@@ -13,11 +13,7 @@ constexpr int kPixelDataBits = kIconSide * kIconSide * kIconColorIndexBits;
 
 constexpr int kPairsALine = 6;  // keeps a row's 32 pairs at most inside the window's width
 
-std::string pixelDataLine()
-{
-    return "  圧縮前    " + std::to_string(kIconSide) + " × " + std::to_string(kIconSide) + " × " +
-           std::to_string(kIconColorIndexBits) + " = " + groupedNumber(kPixelDataBits) + " ビット";
-}
+std::string pixelDataLine() { return "  " + uncodedBitsLine({kIconSide, kIconSide, kIconColorIndexBits}); }
 
 void addIndented(std::vector<std::string>& lines, const std::vector<std::string>& more)
 {
@@ -34,13 +30,13 @@ void addRunLengthLines(std::vector<std::string>& lines, const IconColorIndices& 
         const std::string heading = "  行 " + std::to_string(*shownRow) + ":";
         std::string line = heading;
         int onLine = 0;
-        for (const ColorRun& run : iconRowColorRuns(indices, *shownRow)) {
+        for (const ValueRun& run : iconRowColorRuns(indices, *shownRow)) {
             if (onLine == kPairsALine) {
                 lines.push_back(std::move(line));
                 line = std::string(static_cast<std::size_t>(displayWidth(heading)), ' ');
                 onLine = 0;
             }
-            line += " (" + std::to_string(run.colorIndex) + "," + std::to_string(run.length) + ")";
+            line += " (" + std::to_string(run.value) + "," + std::to_string(run.length) + ")";
             ++onLine;
         }
         lines.push_back(std::move(line));
@@ -48,8 +44,7 @@ void addRunLengthLines(std::vector<std::string>& lines, const IconColorIndices& 
     const int pairs = iconColorRunCount(indices);
     const int codedBits = pairs * kColorRunBits;
     lines.push_back("  組の数  " + groupedNumber(pairs));
-    lines.push_back("  データ量  " + groupedNumber(pairs) + " × " + std::to_string(kColorRunBits) + " = " +
-                    groupedNumber(codedBits) + " ビット");
+    lines.push_back("  " + codedBitsLine(pairs, kColorRunBits));
     lines.push_back(pixelDataLine());
     addIndented(lines, compressionRatioLines(codedBits, kPixelDataBits));
 }

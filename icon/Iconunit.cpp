@@ -33,12 +33,8 @@ std::optional<IconCell> iconCellUnder(int x, int y)
     return cell;
 }
 
-// The stroke in progress, each enumerator with its value of dragMode.
-enum class DragMode {
-    NotPainting = 0,
-    LeftStroke = 1,
-    RightStroke = 2,
-};
+// The stroke in progress: none, or painting with the left or the right button's colour.
+enum class DragMode { NotPainting, LeftStroke, RightStroke };
 
 // What the icon editor keeps between handlers; the window's constructor starts it afresh.
 struct IconunitState {

@@ -155,7 +155,7 @@ void TGazouForm::ShutudaiBClick()
 
 void TGazouForm::ListBox1Click()
 {
-    if (gazouunit.picture.pictureMode != PictureMode::ModeLevels) return;
+    if (gazouunit.picture.pictureMode != PictureMode::Levels) return;
     const int item = ui->ListBox1->chosenRow();
     runShowingWaitWindow([this, item] {
         const ScrollBox* scrollBox = ui->ScrollBox1;
@@ -166,7 +166,7 @@ void TGazouForm::ListBox1Click()
 
 void TGazouForm::IroaiBClick()
 {
-    if (gazouunit.picture.pictureMode != PictureMode::ModeTint) return;
+    if (gazouunit.picture.pictureMode != PictureMode::Tint) return;
     runShowingWaitWindow([this] {
         const TintItems items{tintItemOf(ui->RCB), tintItemOf(ui->GCB), tintItemOf(ui->BCB)};
         gazouunit.appliedTint = items;

@@ -18,12 +18,12 @@ constexpr int kFullColourBits = 24;
 std::string modeName(PictureMode mode)
 {
     switch (mode) {
-    case PictureMode::ModeEnlarge: return "拡大";
-    case PictureMode::ModeDragging: return "拡大（ドラッグ中）";
-    case PictureMode::ModeTint: return "色合い";
-    case PictureMode::ModeLevels: return "階調";
-    case PictureMode::ModeMosaic: return "解像度";
-    case PictureMode::ModeQuestion: break;
+    case PictureMode::Enlarge: return "拡大";
+    case PictureMode::Dragging: return "拡大（ドラッグ中）";
+    case PictureMode::Tint: return "色合い";
+    case PictureMode::Levels: return "階調";
+    case PictureMode::Mosaic: return "解像度";
+    case PictureMode::Question: break;
     }
     return "解像度（出題中）";
 }
@@ -122,12 +122,12 @@ std::string pictureReport(const PictureNumbers& numbers)
     report.sectionBreak();
     report.line("モード  " + modeName(numbers.mode));
     switch (numbers.mode) {
-    case PictureMode::ModeEnlarge:
-    case PictureMode::ModeDragging: break;
-    case PictureMode::ModeMosaic:
-    case PictureMode::ModeQuestion: reportMosaic(report, numbers.mosaicCellsAsked); break;
-    case PictureMode::ModeLevels: reportLevels(report, numbers.levelsItem); break;
-    case PictureMode::ModeTint: reportTint(report, numbers.tint); break;
+    case PictureMode::Enlarge:
+    case PictureMode::Dragging: break;
+    case PictureMode::Mosaic:
+    case PictureMode::Question: reportMosaic(report, numbers.mosaicCellsAsked); break;
+    case PictureMode::Levels: reportLevels(report, numbers.levelsItem); break;
+    case PictureMode::Tint: reportTint(report, numbers.tint); break;
     }
 
     report.sectionBreak();

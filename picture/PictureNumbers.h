@@ -16,7 +16,7 @@ struct PictureSize {
 
 struct PictureNumbers {
     std::optional<PictureSize> pictureSize;  // the loaded picture's; none before the first load
-    PictureMode mode = PictureMode::ModeEnlarge;
+    PictureMode mode = PictureMode::Enlarge;
     int mosaicCellsAsked = 10;  // the mosaic's N, the spinner's position
     int levelsItem = -1;        // the levels item chosen, 0 … 7 for "2" … "256"; -1 while none is
     TintItems tint;             // the tint items of the result shown (picture/Tint.h)

@@ -7,16 +7,16 @@
 
 void PictureWindowState::pressPicture(bool enlargeChecked, int x, int y)
 {
-    if (!enlargeChecked || pictureMode != PictureMode::ModeEnlarge) return;
+    if (!enlargeChecked || pictureMode != PictureMode::Enlarge) return;
     dragStartX = x;
     dragLastX = x;
     dragStartY = y;
-    pictureMode = PictureMode::ModeDragging;
+    pictureMode = PictureMode::Dragging;
 }
 
 void PictureWindowState::movePointer(bool enlargeChecked, Bitmap& picture, int x)
 {
-    if (!enlargeChecked || pictureMode != PictureMode::ModeDragging) return;
+    if (!enlargeChecked || pictureMode != PictureMode::Dragging) return;
     dragSide = std::abs(dragLastX - dragStartX);
     drawEnlargeBand(picture, dragStartX, dragStartY, dragSide);
     dragSide = std::abs(x - dragStartX);
@@ -26,8 +26,8 @@ void PictureWindowState::movePointer(bool enlargeChecked, Bitmap& picture, int x
 
 std::optional<Rect> PictureWindowState::releasePointer(bool enlargeChecked, Bitmap& picture, int x)
 {
-    if (!enlargeChecked || pictureMode != PictureMode::ModeDragging) return std::nullopt;
-    pictureMode = PictureMode::ModeEnlarge;
+    if (!enlargeChecked || pictureMode != PictureMode::Dragging) return std::nullopt;
+    pictureMode = PictureMode::Enlarge;
     drawEnlargeBand(picture, dragStartX, dragStartY, std::abs(dragLastX - dragStartX));
     dragSide = std::abs(x - dragStartX);
     if (dragSide == 0) return std::nullopt;
@@ -42,12 +42,12 @@ void copyQuestionSnapshot(const Bitmap& picture, int scrollX, int scrollY, Bitma
 
 QuestionButtonStep PictureWindowState::pressQuestionButton(int scrollX, int scrollY)
 {
-    if (pictureMode == PictureMode::ModeMosaic) {
-        pictureMode = PictureMode::ModeQuestion;
+    if (pictureMode == PictureMode::Mosaic) {
+        pictureMode = PictureMode::Question;
         savedScrollX = scrollX;
         savedScrollY = scrollY;
         return {true, scrollX, scrollY};
     }
-    if (pictureMode == PictureMode::ModeQuestion) pictureMode = PictureMode::ModeMosaic;
+    if (pictureMode == PictureMode::Question) pictureMode = PictureMode::Mosaic;
     return {false, savedScrollX, savedScrollY};
 }

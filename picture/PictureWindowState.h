@@ -3,15 +3,9 @@
 
 #include <optional>
 
-// The picture window's modes, each enumerator with its value of pictureMode.
-enum class PictureMode {
-    ModeEnlarge = 0,
-    ModeDragging = 1,
-    ModeTint = 2,
-    ModeLevels = 3,
-    ModeMosaic = 10,
-    ModeQuestion = 11,
-};
+// The picture window's modes: what its radio buttons chose, a drag enlarging a square, or a
+// question hiding the picture behind its snapshot.
+enum class PictureMode { Enlarge, Dragging, Tint, Levels, Mosaic, Question };
 
 // What "出題" or "戻る" asks of the window: a question hides the picture behind its snapshot;
 // otherwise the picture is shown again, scrolled back to where the last question began.
@@ -29,7 +23,7 @@ void copyQuestionSnapshot(const Bitmap& picture, int scrollX, int scrollY, Bitma
 // question, apart from the window: it is told what the pupil did, with the pictures to draw on,
 // and answers what the window shows.
 struct PictureWindowState {
-    PictureMode pictureMode = PictureMode::ModeEnlarge;
+    PictureMode pictureMode = PictureMode::Enlarge;
     // Where ScrollBox1 stood when the question began; hiding the picture scrolls it back to 0.
     int savedScrollX = 0;
     int savedScrollY = 0;
@@ -42,10 +36,10 @@ struct PictureWindowState {
 
     // The radio buttons: each enters its mode when it becomes checked. Leaving question mode this
     // way keeps the picture hidden until "戻る"; "解像度" then makes the next "出題" a new question.
-    void chooseEnlarge() { pictureMode = PictureMode::ModeEnlarge; }
-    void chooseMosaic() { pictureMode = PictureMode::ModeMosaic; }
-    void chooseLevels() { pictureMode = PictureMode::ModeLevels; }
-    void chooseTint() { pictureMode = PictureMode::ModeTint; }
+    void chooseEnlarge() { pictureMode = PictureMode::Enlarge; }
+    void chooseMosaic() { pictureMode = PictureMode::Mosaic; }
+    void chooseLevels() { pictureMode = PictureMode::Levels; }
+    void chooseTint() { pictureMode = PictureMode::Tint; }
 
     // A press on the picture starts a drag while "拡大" is checked and no drag runs.
     void pressPicture(bool enlargeChecked, int x, int y);
@@ -64,5 +58,5 @@ struct PictureWindowState {
 
     // The mosaic reads the snapshot during a question, since the hidden picture no longer
     // scrolls; otherwise the visible square of the picture.
-    bool mosaicReadsSnapshot() const { return pictureMode == PictureMode::ModeQuestion; }
+    bool mosaicReadsSnapshot() const { return pictureMode == PictureMode::Question; }
 };

@@ -14,10 +14,13 @@ struct AxisShifts {
     int y;
 };
 
-AxisShifts axisShifts(int manualColor)
+// Red in the low byte, then green, then blue.
+int primaryShift(Primary primary) { return 8 * static_cast<int>(primary); }
+
+AxisShifts axisShifts(Primary manualColor)
 {
-    const int manualIndex = manualColor - 1;
-    return {8 * manualIndex, 8 * ((manualIndex + 1) % 3), 8 * ((manualIndex + 2) % 3)};
+    const Primary xPrimary = primaryAfter(manualColor);
+    return {primaryShift(manualColor), primaryShift(xPrimary), primaryShift(primaryAfter(xPrimary))};
 }
 
 ColorValue primary(int amount, int shift) { return static_cast<ColorValue>(amount) << shift; }
@@ -43,19 +46,26 @@ void drawRowStrip(Bitmap& strip, int shift)
 }
 }  // namespace
 
-bool isManualPrimary(int manualColor) { return manualColor >= 1 && manualColor <= 3; }
+Primary primaryAfter(Primary primary)
+{
+    switch (primary) {
+    case Primary::Red: return Primary::Green;
+    case Primary::Green: return Primary::Blue;
+    case Primary::Blue: break;
+    }
+    return Primary::Red;
+}
 
 int manualAmount(int trackPosition) { return trackPosition >= 32 ? 0 : 255 - 8 * trackPosition; }
 
-ColorValue planeColor(int manualColor, int manualAmount, int xAmount, int yAmount)
+ColorValue planeColor(Primary manualColor, int manualAmount, int xAmount, int yAmount)
 {
     const AxisShifts shifts = axisShifts(manualColor);
     return primary(manualAmount, shifts.manual) | primary(xAmount, shifts.x) | primary(yAmount, shifts.y);
 }
 
-void drawColorPlane(const PlaneAreas& areas, int manualColor, int manualAmount)
+void drawColorPlane(const PlaneAreas& areas, Primary manualColor, int manualAmount)
 {
-    if (!isManualPrimary(manualColor)) return;
     const AxisShifts shifts = axisShifts(manualColor);
     drawColumnStrip(areas.xStrip, shifts.x);
     drawRowStrip(areas.yStrip, shifts.y);

@@ -1,17 +1,19 @@
 #pragma once
 #include "platform/Bitmap.h"
 
-// The colour plane exercise: one primary is set by hand (1 red, 2 green, 3 blue); the primary
-// after it (red → green → blue → red) runs along x and the one after that along y, each from
-// 255 down to 0.
-bool isManualPrimary(int manualColor);
+// The colour plane exercise: one primary is set by hand; the primary after it runs along x and
+// the one after that along y, each from 255 down to 0.
+enum class Primary { Red, Green, Blue };
+
+// The primary after the given one: red → green → blue → red.
+Primary primaryAfter(Primary primary);
 
 // The manual amount for a track bar position 0 .. 32: 255, 247, …, 7, and 0 at the end.
 int manualAmount(int trackPosition);
 
 // The colour with the manual primary at manualAmount and the x- and y-axis primaries at the
-// given amounts; manualColor must be 1, 2 or 3.
-ColorValue planeColor(int manualColor, int manualAmount, int xAmount, int yAmount);
+// given amounts.
+ColorValue planeColor(Primary manualColor, int manualAmount, int xAmount, int yAmount);
 
 struct PlaneAreas {
     Bitmap& xStrip;       // 257 × 25: the x-axis primary, column x at 255 − x
@@ -21,5 +23,4 @@ struct PlaneAreas {
 };
 
 // Draws the three strips and the 256 × 256 plane; column and row 256 are left as they are.
-// Any manualColor other than 1, 2 or 3 draws nothing.
-void drawColorPlane(const PlaneAreas& areas, int manualColor, int manualAmount);
+void drawColorPlane(const PlaneAreas& areas, Primary manualColor, int manualAmount);

@@ -18,8 +18,8 @@ TGradForm* GradForm = nullptr;
 namespace {
 // What the colour plane keeps between handlers; the window's constructor starts it afresh.
 struct GradState {
-    // The primary set by hand: 1 red, 2 green, 3 blue; 0 until the window is first shown.
-    int manualColor = 0;
+    // The primary set by hand; none until the window is first shown.
+    std::optional<Primary> manualColor;
     // The numbers window's: the last click on the plane and the colour it showed.
     std::optional<ColorAtPoint> lastClick;
 };
@@ -32,9 +32,10 @@ TGradForm::TGradForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<U
     ui->setupUi(this);
     setUpForm(this);
 
-    const std::array radioButtons{ui->RadioButton1, ui->RadioButton2, ui->RadioButton3};
-    for (int color = 1; color <= 3; ++color)
-        connectHandler(radioButtons[color - 1], &QRadioButton::clicked, this, [this, color] { RadioButtonClick(color); });
+    const std::array<std::pair<QRadioButton*, Primary>, 3> radioButtons{
+        {{ui->RadioButton1, Primary::Red}, {ui->RadioButton2, Primary::Green}, {ui->RadioButton3, Primary::Blue}}};
+    for (const auto& [button, primary] : radioButtons)
+        connectHandler(button, &QRadioButton::clicked, this, [this, color = primary] { RadioButtonClick(color); });
     connectHandler(ui->TrackBar1, &QSlider::valueChanged, this, &TGradForm::TrackBar1Change);
     connectHandler(ui->Image1, &ImageArea::mousePressed, this, &TGradForm::Image1MouseDown);
     connectHandler(ui->Button1, &QPushButton::clicked, this, &TGradForm::Button1Click);
@@ -42,7 +43,7 @@ TGradForm::TGradForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<U
 
 TGradForm::~TGradForm() = default;
 
-void TGradForm::DrawPlane(int color)
+void TGradForm::DrawPlane(Primary color)
 {
     drawColorPlane({ui->Image2->canvas(), ui->Image3->canvas(), ui->Image4->canvas(), ui->Image1->canvas()}, color,
                 manualAmount(ui->TrackBar1->value()));
@@ -52,26 +53,29 @@ void TGradForm::DrawPlane(int color)
 // name the primary the plane is drawn for.
 void TGradForm::FormShow()
 {
-    grad.manualColor = 1;
+    grad.manualColor = Primary::Red;
     ui->RadioButton1->setChecked(true);
-    DrawPlane(grad.manualColor);
+    DrawPlane(Primary::Red);
     ui->Image5->createPicture();  // the sample is white until the first click
 }
 
-void TGradForm::RadioButtonClick(int color)
+void TGradForm::RadioButtonClick(Primary color)
 {
     grad.manualColor = color;
-    DrawPlane(grad.manualColor);
+    DrawPlane(color);
 }
 
-void TGradForm::TrackBar1Change() { DrawPlane(grad.manualColor); }
+void TGradForm::TrackBar1Change()
+{
+    if (grad.manualColor) DrawPlane(*grad.manualColor);
+}
 
 void TGradForm::Image1MouseDown(Qt::MouseButton, int x, int y)
 {
-    if (!isManualPrimary(grad.manualColor)) return;
+    if (!grad.manualColor) return;
     const int column = std::min(x, 255);
     const int row = std::min(y, 255);
-    const ColorValue color = planeColor(grad.manualColor, manualAmount(ui->TrackBar1->value()), 255 - column, 255 - row);
+    const ColorValue color = planeColor(*grad.manualColor, manualAmount(ui->TrackBar1->value()), 255 - column, 255 - row);
     ui->Image5->canvas().fillRect({0, 0, 120, 120}, color);
     grad.lastClick = ColorAtPoint{column, row, color};
 }

@@ -10,20 +10,19 @@
 namespace {
 constexpr std::array<const char*, 3> kPrimaryNames{"赤", "緑", "青"};
 
-// Primaries 1 … 3 in the order red → green → blue → red.
-const char* primaryName(int primary) { return kPrimaryNames[(primary - 1) % 3]; }
+const char* primaryName(Primary primary) { return kPrimaryNames[static_cast<std::size_t>(primary)]; }
 }  // namespace
 
 std::string planeReport(const PlaneNumbers& numbers)
 {
     ReportText report;
     report.line("色の平面");
-    if (isManualPrimary(numbers.manualColor)) {
-        const int m = numbers.manualColor;
+    if (const auto& manual = numbers.manualColor) {
+        const Primary xPrimary = primaryAfter(*manual);
         TextTable axes;
-        axes.addRow({"手動で変える色", primaryName(m), std::to_string(numbers.manualAmount)});
-        axes.addRow({"横（x）の色", primaryName(m + 1), "左端 255 → 右端 0"});
-        axes.addRow({"縦（y）の色", primaryName(m + 2), "上端 255 → 下端 0"});
+        axes.addRow({"手動で変える色", primaryName(*manual), std::to_string(numbers.manualAmount)});
+        axes.addRow({"横（x）の色", primaryName(xPrimary), "左端 255 → 右端 0"});
+        axes.addRow({"縦（y）の色", primaryName(primaryAfter(xPrimary)), "上端 255 → 下端 0"});
         report.lines(axes.lines());
     }
 

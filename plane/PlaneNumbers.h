@@ -1,5 +1,6 @@
 #pragma once
 #include "numbers/ColorNumbers.h"
+#include "plane/ColorPlane.h"
 #include "platform/ColorValue.h"
 
 #include <optional>
@@ -8,8 +9,8 @@
 // What the colour plane window shows, as its numbers window reports it.
 
 struct PlaneNumbers {
-    int manualColor = 0;                  // the primary set by hand: 1 red, 2 green, 3 blue; 0 before the first show
-    int manualAmount = 0;                 // its amount 0 … 255 at the track bar's position
+    std::optional<Primary> manualColor;  // the primary set by hand; none before the first show
+    int manualAmount = 0;                // its amount 0 … 255 at the track bar's position
     // The last click on the plane, each coordinate held to at most 255 as the plane reads it, and
     // the colour the sample shows for it; none before the first click.
     std::optional<ColorAtPoint> lastClick;

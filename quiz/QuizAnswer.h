@@ -11,13 +11,8 @@
 constexpr int kNoQuestion = 0;
 constexpr int kFreeQuestion = 100;
 
-// The kind of that question, each enumerator with its value of currentQuestion (Numbered with
-// the first numbered question's).
-enum class QuestionKind {
-    None = kNoQuestion,
-    Numbered = 1,
-    Free = kFreeQuestion,
-};
+// The kind of that question.
+enum class QuestionKind { None, Numbered, Free };
 QuestionKind questionKind(int currentQuestion);
 
 // What "正解と得点" shows: the correct amounts, read from the question picture's colour, the

@@ -92,7 +92,7 @@ TEST(ColorDecomposition, EachTickMovesOneLineInSweepOrder)
     EXPECT_EQ(d.animation.animPos, 4);
 
     for (int tick = 2; tick <= 299; ++tick) animationTick(d.image2, d.animation, kBackground);
-    EXPECT_EQ(d.animation.animPhase, 1);
+    EXPECT_EQ(d.animation.animPhase, SweepPhase::GreenRows);
     EXPECT_EQ(d.image2.pixel(100, 3), copied.pixel(100, 3) & 0xFF0000);
     EXPECT_EQ(d.image2.pixel(100, 306), copied.pixel(100, 3) & 0xFF00);
     EXPECT_EQ(d.image2.pixel(100, 4), copied.pixel(100, 4) & 0xFFFF00);
@@ -113,7 +113,7 @@ TEST(ColorDecomposition, FullSplitThenFullMergeGivesBackTheRegion)
     startSplit(d.animation);
     runToEnd(d.image2, d.animation, kBackground);
     EXPECT_EQ(d.animation.animPos, 4);
-    EXPECT_EQ(d.animation.animPhase, 2);
+    EXPECT_EQ(d.animation.animPhase, SweepPhase::Finished);
     for (int y = 3; y <= 300; ++y)
         for (int x = 3; x <= 300; ++x) {
             const ColorValue c = copied.pixel(x, y);

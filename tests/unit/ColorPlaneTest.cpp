@@ -9,7 +9,7 @@ struct Plane {
     Bitmap manualStrip{257, 25};
     Bitmap plane{257, 257};
 
-    void draw(int manualColor, int trackPosition)
+    void draw(Primary manualColor, int trackPosition)
     {
         drawColorPlane({xStrip, yStrip, manualStrip, plane}, manualColor, manualAmount(trackPosition));
     }
@@ -25,32 +25,32 @@ TEST(ColorPlane, TrackPositionGivesTheManualAmount)
 TEST(ColorPlane, WorkedValues)
 {
     Plane red;
-    red.draw(1, 8);
+    red.draw(Primary::Red, 8);
     EXPECT_EQ(red.plane.pixel(0, 0), rgbColor(191, 255, 255));
     EXPECT_EQ(red.plane.pixel(255, 0), rgbColor(191, 0, 255));
     EXPECT_EQ(red.plane.pixel(255, 255), rgbColor(191, 0, 0));
     EXPECT_EQ(red.plane.pixel(0, 255), rgbColor(191, 255, 0));
 
     Plane green;
-    green.draw(2, 32);
+    green.draw(Primary::Green, 32);
     EXPECT_EQ(green.plane.pixel(0, 0), rgbColor(255, 0, 255));
 }
 
 TEST(ColorPlane, AxesFollowRedGreenBlueRed)
 {
     struct Case {
-        int manualColor;
+        Primary manualColor;
         ColorValue xAt0, yAt0, manualAt0;  // each strip at its first column or row
     };
     const Case cases[] = {
-        {1, rgbColor(0, 255, 0), rgbColor(0, 0, 255), rgbColor(255, 0, 0)},
-        {2, rgbColor(0, 0, 255), rgbColor(255, 0, 0), rgbColor(0, 255, 0)},
-        {3, rgbColor(255, 0, 0), rgbColor(0, 255, 0), rgbColor(0, 0, 255)},
+        {Primary::Red, rgbColor(0, 255, 0), rgbColor(0, 0, 255), rgbColor(255, 0, 0)},
+        {Primary::Green, rgbColor(0, 0, 255), rgbColor(255, 0, 0), rgbColor(0, 255, 0)},
+        {Primary::Blue, rgbColor(255, 0, 0), rgbColor(0, 255, 0), rgbColor(0, 0, 255)},
     };
     for (const Case& c : cases) {
         Plane p;
         p.draw(c.manualColor, 32);
-        EXPECT_EQ(p.xStrip.pixel(0, 0), c.xAt0) << c.manualColor;
+        EXPECT_EQ(p.xStrip.pixel(0, 0), c.xAt0) << static_cast<int>(c.manualColor);
         EXPECT_EQ(p.xStrip.pixel(0, 24), c.xAt0);
         EXPECT_EQ(p.yStrip.pixel(24, 0), c.yAt0);
         EXPECT_EQ(p.manualStrip.pixel(0, 12), c.manualAt0);
@@ -65,7 +65,7 @@ TEST(ColorPlane, AxesFollowRedGreenBlueRed)
 TEST(ColorPlane, ColumnAndRow256StayWhite)
 {
     Plane p;
-    p.draw(3, 0);
+    p.draw(Primary::Blue, 0);
     for (int i = 0; i < 257; ++i) {
         EXPECT_EQ(p.plane.pixel(256, i), kWhite);
         EXPECT_EQ(p.plane.pixel(i, 256), kWhite);
@@ -77,22 +77,12 @@ TEST(ColorPlane, ColumnAndRow256StayWhite)
     }
 }
 
-TEST(ColorPlane, OtherManualColoursDrawNothing)
-{
-    for (int manualColor : {0, 4, -1}) {
-        Plane p;
-        p.draw(manualColor, 8);
-        EXPECT_EQ(p.plane.pixel(0, 0), kWhite);
-        EXPECT_EQ(p.xStrip.pixel(0, 0), kWhite);
-    }
-}
-
 TEST(ColorPlane, MovingTheTrackBarChangesOnlyTheManualAmount)
 {
     Plane before;
-    before.draw(2, 8);
+    before.draw(Primary::Green, 8);
     Plane after = before;
-    after.draw(2, 20);
+    after.draw(Primary::Green, 20);
     for (int x = 0; x < 257; x += 16) EXPECT_EQ(after.xStrip.pixel(x, 10), before.xStrip.pixel(x, 10));
     for (int y = 0; y < 257; y += 16) EXPECT_EQ(after.yStrip.pixel(10, y), before.yStrip.pixel(10, y));
     EXPECT_EQ(greenOf(after.plane.pixel(40, 50)), manualAmount(20));

@@ -31,3 +31,25 @@ TEST(CompressionRatio, OverAHundredPercentIsSaidInWords)
                                                 "  100 % を超えたので、圧縮でかえってデータ量が増えました",
                                                 "  （色の変わり目が多い絵で起こります）"}));
 }
+
+TEST(CompressionRatio, NothingBeforeCodingHasNoRatio)
+{
+    for (std::int64_t codedBits : {0, 12})
+        EXPECT_EQ(compressionRatioLines(codedBits, 0),
+                  std::vector<std::string>{"圧縮率  圧縮前のデータが 0 ビットなので、求められません"})
+            << codedBits;
+}
+
+TEST(CompressionRatio, AmountLinesMultiplyOut)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {codedBitsLine(60, 6), "データ量  60 × 6 = 360 ビット"},
+        {codedBitsLine(1024, 10), "データ量  1,024 × 10 = 10,240 ビット"},
+        {codedBitsLine(0, 0), "データ量  0 × 0 = 0 ビット"},
+        {uncodedBitsLine({58, 58}), "圧縮前    58 × 58 = 3,364 ビット"},
+        {uncodedBitsLine({32, 32, 4}), "圧縮前    32 × 32 × 4 = 4,096 ビット"},
+        {uncodedBitsLine({1290, 2}), "圧縮前    1,290 × 2 = 2,580 ビット"},
+        {uncodedBitsLine({0, 16}), "圧縮前    0 × 16 = 0 ビット"},
+    };
+    for (const auto& [line, expected] : cases) EXPECT_EQ(line, expected);
+}

@@ -1,4 +1,4 @@
-#include "icon/HuffmanCode.h"
+#include "numbers/HuffmanCode.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,8 @@ TEST(HuffmanCode, WorkedCodes)
         {"textbook skew", {45, 13, 12, 16, 9, 5},
          {"0:0", "1:101", "2:100", "3:111", "4:1101", "5:1100"}, 45 + 39 + 36 + 48 + 36 + 20},
         {"nothing in use", {0, 0}, {}, 0},
+        {"no counts at all", {}, {}, 0},
+        {"a count below 0 is not in use", {-4, 7}, {"1:0"}, 7},
     };
     for (const auto& c : cases) {
         const std::vector<HuffmanEntry> code = huffmanCode(c.counts);

@@ -73,13 +73,13 @@ TEST(IconCompression, IndicesAreTheColoursTheCellsShow)
 TEST(IconCompression, RunsOfEachRow)
 {
     const IconColorIndices bar = iconColorIndices(iconWithABlackBar());
-    EXPECT_EQ(iconRowColorRuns(bar, 5), (std::vector<ColorRun>{{15, 12}, {0, 8}, {15, 12}}));
-    EXPECT_EQ(iconRowColorRuns(bar, 31), (std::vector<ColorRun>{{15, 32}}));
+    EXPECT_EQ(iconRowColorRuns(bar, 5), (std::vector<ValueRun>{{15, 12}, {0, 8}, {15, 12}}));
+    EXPECT_EQ(iconRowColorRuns(bar, 31), (std::vector<ValueRun>{{15, 32}}));
     EXPECT_EQ(iconColorRunCount(bar), 31 + 3);
 
     const IconColorIndices checkerboard = iconColorIndices(checkerboardIcon());
-    EXPECT_EQ(iconRowColorRuns(checkerboard, 0).front(), (ColorRun{15, 1}));
-    EXPECT_EQ(iconRowColorRuns(checkerboard, 1).front(), (ColorRun{9, 1}));
+    EXPECT_EQ(iconRowColorRuns(checkerboard, 0).front(), (ValueRun{15, 1}));
+    EXPECT_EQ(iconRowColorRuns(checkerboard, 1).front(), (ValueRun{9, 1}));
     EXPECT_EQ(iconColorRunCount(checkerboard), 32 * 32);
 }
 

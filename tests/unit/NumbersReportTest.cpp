@@ -43,7 +43,7 @@ TEST(NumbersReport, ColourPlane)
 {
     EXPECT_EQ(planeReport({}), "色の平面\n\n平面をクリックすると、その場所の色を表示します");
 
-    PlaneNumbers plane{2, 0, std::nullopt};
+    PlaneNumbers plane{Primary::Green, 0, std::nullopt};
     expectLines(planeReport(plane), {"色の平面", "手動で変える色  緑  0", "横（x）の色     青  左端 255 → 右端 0",
                                      "縦（y）の色     赤  上端 255 → 下端 0"});
     EXPECT_FALSE(mentions(planeReport(plane), "#"));
@@ -110,19 +110,19 @@ TEST(NumbersReport, DecompositionFollowsTheSweep)
 {
     struct Case {
         bool merging;
-        int phase;
+        SweepPhase phase;
         int position;
         const char* stage;
     };
     const Case cases[] = {
-        {false, 0, 3, "分解中：赤を 1 列ずつ右へ移しています（次は x = 3）"},
-        {false, 0, 301, "分解中：緑を 1 行ずつ下へ移しています（次は y = 3）"},
-        {false, 1, 200, "分解中：緑を 1 行ずつ下へ移しています（次は y = 200）"},
-        {false, 1, 301, "分解が終わりました"},
-        {false, 2, 4, "分解が終わりました"},
-        {true, 0, 300, "合成中：赤を 1 列ずつ戻しています（次は x = 300）"},
-        {true, 0, 2, "合成中：緑を 1 行ずつ戻しています（次は y = 300）"},
-        {true, 2, 299, "合成が終わりました"},
+        {false, SweepPhase::RedColumns, 3, "分解中：赤を 1 列ずつ右へ移しています（次は x = 3）"},
+        {false, SweepPhase::RedColumns, 301, "分解中：緑を 1 行ずつ下へ移しています（次は y = 3）"},
+        {false, SweepPhase::GreenRows, 200, "分解中：緑を 1 行ずつ下へ移しています（次は y = 200）"},
+        {false, SweepPhase::GreenRows, 301, "分解が終わりました"},
+        {false, SweepPhase::Finished, 4, "分解が終わりました"},
+        {true, SweepPhase::RedColumns, 300, "合成中：赤を 1 列ずつ戻しています（次は x = 300）"},
+        {true, SweepPhase::RedColumns, 2, "合成中：緑を 1 行ずつ戻しています（次は y = 300）"},
+        {true, SweepPhase::Finished, 299, "合成が終わりました"},
     };
     for (const Case& c : cases) {
         const SweepNumbers sweep{c.merging, c.phase, c.position, rgbColor(0, 120, 25), rgbColor(250, 0, 0), kWhite};
@@ -198,20 +198,20 @@ TEST(NumbersReport, PictureInEachMode)
                                          "  307,200 画素 × 24 ビット = 7,372,800 ビット",
                                          "  921,600 バイト ＝ 900.00 KB ＝ 0.88 MB（1KB = 1024バイト）",
                                          "右の画面でクリックした場所  x = 12, y = 34", "  #FA7819"});
-    numbers.mode = PictureMode::ModeDragging;
+    numbers.mode = PictureMode::Dragging;
     expectLines(pictureReport(numbers), {"モード  拡大（ドラッグ中）"});
 
-    numbers.mode = PictureMode::ModeMosaic;
+    numbers.mode = PictureMode::Mosaic;
     numbers.mosaicCellsAsked = 10;
     expectLines(pictureReport(numbers), {"モード  解像度", "  1 マスの大きさ  405 ÷ 10 = 40 画素（切り捨て）",
                                          "  データ量（1 マス 24 ビット）  10 × 10 × 24 = 2,400 ビット",
                                          "  300 バイト ＝ 0.29 KB ＝ 0.00 MB（1KB = 1024バイト）"});
-    numbers.mode = PictureMode::ModeQuestion;
+    numbers.mode = PictureMode::Question;
     numbers.mosaicCellsAsked = 24;
     expectLines(pictureReport(numbers), {"モード  解像度（出題中）", "  N = 24 ですが、マスは 25 × 25 個並びます",
                                          "  データ量（1 マス 24 ビット）  25 × 25 × 24 = 15,000 ビット"});
 
-    numbers.mode = PictureMode::ModeLevels;
+    numbers.mode = PictureMode::Levels;
     expectLines(pictureReport(numbers), {"  一覧から階調を選ぶと、そのデータ量を表示します"});
     numbers.levelsItem = 0;
     expectLines(pictureReport(numbers),
@@ -221,7 +221,7 @@ TEST(NumbersReport, PictureInEachMode)
     numbers.levelsItem = 4;
     expectLines(pictureReport(numbers), {"  32 階調（32 = 2 の 5 乗）", "  24 ビットのときの 62.50 %（15 ÷ 24）"});
 
-    numbers.mode = PictureMode::ModeTint;
+    numbers.mode = PictureMode::Tint;
     numbers.tint = {tintItemIndex("+3"), tintItemIndex("0"), tintItemIndex("-10")};
     expectLines(pictureReport(numbers), {"モード  色合い", "  赤   +3  255 に向けて 3/10 近づける", "  緑    0  そのまま",
                                          "  青  -10  0 に向けて 10/10 近づける"});

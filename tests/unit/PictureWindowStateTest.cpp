@@ -20,8 +20,8 @@ TEST(PictureWindowState, APressStartsADragOnlyWithEnlargeCheckedAndNoDragRunning
         PictureMode modeAfter;
     };
     const Case cases[] = {
-        {true, ModeEnlarge, ModeDragging}, {false, ModeEnlarge, ModeEnlarge}, {true, ModeDragging, ModeDragging},
-        {true, ModeMosaic, ModeMosaic},    {true, ModeLevels, ModeLevels},    {true, ModeQuestion, ModeQuestion},
+        {true, Enlarge, Dragging}, {false, Enlarge, Enlarge}, {true, Dragging, Dragging},
+        {true, Mosaic, Mosaic},    {true, Levels, Levels},    {true, Question, Question},
     };
     for (const Case& c : cases) {
         PictureWindowState state{.pictureMode = c.modeBefore};
@@ -46,7 +46,7 @@ TEST(PictureWindowState, ADragLeavesThePictureAsItWasAndGivesTheSquareOfItsHoriz
         const int side = std::abs(releaseX - 200);
         EXPECT_EQ(square, (Rect{200, 100, 200 + side, 100 + side})) << releaseX;
         EXPECT_TRUE(samePixels(picture, before)) << releaseX;
-        EXPECT_EQ(state.pictureMode, ModeEnlarge);
+        EXPECT_EQ(state.pictureMode, Enlarge);
     }
 }
 
@@ -66,7 +66,7 @@ TEST(PictureWindowState, NoSquareForAReleaseWhereThePressWasOrWithoutADrag)
     state.movePointer(false, picture, 90);
     EXPECT_TRUE(samePixels(picture, before)) << "another mode was chosen during the drag";
     EXPECT_EQ(state.releasePointer(false, picture, 90), std::nullopt);
-    EXPECT_EQ(state.pictureMode, ModeDragging);
+    EXPECT_EQ(state.pictureMode, Dragging);
 }
 
 // "出題" starts a question only in mosaic mode; "戻る" and the button in any other mode return to
@@ -82,12 +82,12 @@ TEST(PictureWindowState, TheQuestionButtonStartsAQuestionInMosaicModeOnly)
         PictureMode modeAfter;
     };
     const Step steps[] = {
-        {ModeEnlarge, 50, 60, false, 0, 0, ModeEnlarge},
-        {ModeMosaic, 120, 80, true, 120, 80, ModeQuestion},
-        {ModeQuestion, 0, 0, false, 120, 80, ModeMosaic},
-        {ModeTint, 300, 200, false, 120, 80, ModeTint},
-        {ModeMosaic, 7, 9, true, 7, 9, ModeQuestion},
-        {ModeLevels, 0, 0, false, 7, 9, ModeLevels},
+        {Enlarge, 50, 60, false, 0, 0, Enlarge},
+        {Mosaic, 120, 80, true, 120, 80, Question},
+        {Question, 0, 0, false, 120, 80, Mosaic},
+        {Tint, 300, 200, false, 120, 80, Tint},
+        {Mosaic, 7, 9, true, 7, 9, Question},
+        {Levels, 0, 0, false, 7, 9, Levels},
     };
     for (const Step& s : steps) {
         state.pictureMode = s.modeBefore;
@@ -96,7 +96,7 @@ TEST(PictureWindowState, TheQuestionButtonStartsAQuestionInMosaicModeOnly)
         EXPECT_EQ(step.scrollX, s.returnedX) << value(s.modeBefore);
         EXPECT_EQ(step.scrollY, s.returnedY) << value(s.modeBefore);
         EXPECT_EQ(state.pictureMode, s.modeAfter) << value(s.modeBefore);
-        EXPECT_EQ(state.mosaicReadsSnapshot(), s.modeAfter == ModeQuestion);
+        EXPECT_EQ(state.mosaicReadsSnapshot(), s.modeAfter == Question);
     }
 }
 

@@ -1,21 +1,12 @@
-#include "characters/BitRows.h"
-#include "characters/CharacterNumbers.h"
-#include "characters/RunLengthCode.h"
-#include "characters/RunLengthNumbers.h"
+#include "numbers/RunLengthCode.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 using Rows = std::vector<std::string>;
-
-bool hasLine(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // Sixteen rows alternating "0101…" and "1010…": every pixel a run of its own.
 Rows checkerboard()
@@ -42,14 +33,36 @@ TEST(RunLengthCode, RunsOfARowStartWhite)
         {"0000000000000000", {16}},
         {"0000000000000001", {15, 1}},
         {"1010", {0, 1, 1, 1, 1}},
+        {"1", {0, 1}},
+        {"", {}},  // nothing to code, not a white run of length 0
     };
     for (const auto& c : cases) EXPECT_EQ(bitRowRuns(c.row), c.runs) << c.row;
 }
 
-TEST(RunLengthCode, FieldBitsWriteTheWidth)
+TEST(RunLengthCode, RunsOfValues)
 {
-    const std::pair<int, int> cases[] = {{16, 5}, {8, 4}, {145, 8}, {1, 1}, {2, 2}, {15, 4}, {32, 6}, {290, 9}, {0, 0}};
-    for (const auto& [width, bits] : cases) EXPECT_EQ(runLengthFieldBits(width), bits) << width;
+    using Runs = std::vector<ValueRun>;
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> row;
+        Runs runs;
+    } cases[] = {
+        {"mixed", {3, 3, 0, 3}, {{3, 2}, {0, 1}, {3, 1}}},
+        {"one value", std::vector<std::uint8_t>(32, 15), {{15, 32}}},
+        {"every value its own run", {0, 1, 0, 1}, {{0, 1}, {1, 1}, {0, 1}, {1, 1}}},
+        {"the largest value", {255, 255}, {{255, 2}}},
+        {"a single value", {7}, {{7, 1}}},
+        {"empty", {}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(valueRuns(c.row), c.runs) << c.what;
+}
+
+// The same field holds the characters' runs (up to the width W) and the icon's (up to its 32 cells).
+TEST(RunLengthCode, FieldBitsHoldTheLongestRun)
+{
+    const std::pair<int, int> cases[] = {{16, 5}, {8, 4},  {145, 8}, {1, 1}, {2, 2},
+                                         {15, 4}, {32, 6}, {31, 5},  {290, 9}, {0, 0}, {-3, 0}};
+    for (const auto& [longestRun, bits] : cases) EXPECT_EQ(runLengthFieldBits(longestRun), bits) << longestRun;
 }
 
 TEST(RunLengthCode, SizeOfWholePictures)
@@ -66,6 +79,8 @@ TEST(RunLengthCode, SizeOfWholePictures)
         {"all black 16 × 16", Rows(16, std::string(16, '1')), 32, 5, 160, 256},
         {"checkerboard", checkerboard(), 8 * 16 + 8 * 17, 5, 1320, 256},
         {"8 × 2", {"00111100", "11000011"}, 3 + 4, 4, 28, 16},
+        {"no rows", {}, 0, 0, 0, 0},
+        {"rows of width 0", {"", ""}, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         const RunLengthSize size = runLengthSize(c.rows);
@@ -74,45 +89,4 @@ TEST(RunLengthCode, SizeOfWholePictures)
         EXPECT_EQ(size.codedBits(), c.codedBits) << c.what;
         EXPECT_EQ(size.pictureBits(), c.pictureBits) << c.what;
     }
-    EXPECT_EQ(runLengthSize({}).codedBits(), 0);
-}
-
-TEST(RunLengthCode, LinesOfASmallPicture)
-{
-    // W = 4 takes 3 bits (100); 5 runs × 3 = 15 bits against 4 × 2 = 8: larger than the bits.
-    EXPECT_EQ(runLengthLines({"0110", "1111"}, true),
-              (std::vector<std::string>{"ランレングス圧縮（行ごとに左から、白のランから数える）", "    0110  1 2 1",
-                                        "    1111  0 4", "  ランの数  R = 5",
-                                        "  ランの長さは 3 ビット（幅 4 は 2 進数で 100、3 桁）",
-                                        "  データ量  5 × 3 = 15 ビット", "  圧縮前    4 × 2 = 8 ビット",
-                                        "  圧縮率  15 ÷ 8 = 187.5 %",
-                                        "    100 % を超えたので、圧縮でかえってデータ量が増えました",
-                                        "    （色の変わり目が多い絵で起こります）"}));
-    EXPECT_TRUE(runLengthLines({}, true).empty());
-
-    // The empty 16 × 16 bitmap: 80 ÷ 256 = 31.25 %, rounded half up.
-    const std::vector<std::string> empty = runLengthLines(Rows(16, std::string(16, '0')), true);
-    EXPECT_TRUE(hasLine(empty, "    0000000000000000  16"));
-    EXPECT_TRUE(hasLine(empty, "  圧縮率  80 ÷ 256 = 31.3 %"));
-    EXPECT_EQ(std::count_if(empty.begin(), empty.end(), [](const std::string& l) { return l.find("超え") != l.npos; }),
-              0);
-}
-
-TEST(RunLengthCode, CharacterReportCodesWhatTheResultAreaShows)
-{
-    Bitmap small(33, 33);
-    for (int x = 2; x < 6; ++x) small.setPixel(x, 0, kBlack);
-    const std::string bitmap = characterReport({"あ", true, smallBitmapRows(small), std::nullopt});
-    EXPECT_NE(bitmap.find("\n    0011110000000000  2 4 10\n"), std::string::npos) << bitmap;
-    EXPECT_NE(bitmap.find("\n  ランの数  R = 18\n"), std::string::npos);  // 3 + 15 × 1
-    EXPECT_NE(bitmap.find("\n  圧縮率  90 ÷ 256 = 35.2 %"), std::string::npos);
-
-    // N = 50 gives 58 cells of 5 a side: too many rows to show, but every row is still coded.
-    Bitmap result(289, 297);
-    result.fillRect({0, 0, 5, 5}, kBlack);
-    const std::string grid = characterReport({"あ", false, {}, gridNumbers(result, 50)});
-    EXPECT_NE(grid.find("\n  （0 と 1 の並びと同じく、行ごとのランは省略します）\n"), std::string::npos) << grid;
-    // Row 0 is 0 1 57, the other 57 rows one run each; 58 takes 6 bits.
-    EXPECT_NE(grid.find("\n  データ量  60 × 6 = 360 ビット\n  圧縮前    58 × 58 = 3,364 ビット\n"), std::string::npos);
-    EXPECT_NE(grid.find("\n  圧縮率  360 ÷ 3,364 = 10.7 %"), std::string::npos);
 }

@@ -242,7 +242,7 @@ TEST_F(DecompositionWindow, ButtonsMidAnimationRestartTheCounters)
     for (int tick = 0; tick < 100; ++tick) ColorBunkaiForm->Timer1Timer();
     click(ui().button("Button3"));
     EXPECT_EQ(animation().animPos, 300);
-    EXPECT_EQ(animation().animPhase, 0);
+    EXPECT_EQ(animation().animPhase, SweepPhase::RedColumns);
     EXPECT_TRUE(animation().animMerging);
 
     for (int tick = 0; tick < 10; ++tick) ColorBunkaiForm->Timer1Timer();
@@ -251,7 +251,7 @@ TEST_F(DecompositionWindow, ButtonsMidAnimationRestartTheCounters)
     EXPECT_TRUE(samePixels(picture(), fixtureWithOutlines({{180, 170}})));
     click(ui().button("Button2"));
     EXPECT_EQ(animation().animPos, 3);
-    EXPECT_EQ(animation().animPhase, 0);
+    EXPECT_EQ(animation().animPhase, SweepPhase::RedColumns);
     EXPECT_FALSE(animation().animMerging);
     EXPECT_TRUE(decompositionShowsRegion(fixture, {180, 170}));
     EXPECT_EQ(runAnimation(), kTicksPerAnimation);

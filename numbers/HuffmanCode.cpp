@@ -1,4 +1,4 @@
-#include "icon/HuffmanCode.h"
+#include "numbers/HuffmanCode.h"
 
 #include <algorithm>
 #include <tuple>

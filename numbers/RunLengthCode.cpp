@@ -1,10 +1,21 @@
-#include "characters/RunLengthCode.h"
+#include "numbers/RunLengthCode.h"
 
-#include <bit>
+std::vector<ValueRun> valueRuns(std::span<const std::uint8_t> row)
+{
+    std::vector<ValueRun> runs;
+    for (std::uint8_t value : row) {
+        if (runs.empty() || runs.back().value != value)
+            runs.push_back({value, 1});
+        else
+            ++runs.back().length;
+    }
+    return runs;
+}
 
 std::vector<int> bitRowRuns(std::string_view row)
 {
     std::vector<int> runs;
+    if (row.empty()) return runs;
     char runBit = '0';
     int length = 0;
     for (char bit : row) {
@@ -17,11 +28,6 @@ std::vector<int> bitRowRuns(std::string_view row)
     }
     runs.push_back(length);
     return runs;
-}
-
-int runLengthFieldBits(int width)
-{
-    return width <= 0 ? 0 : static_cast<int>(std::bit_width(static_cast<unsigned>(width)));
 }
 
 RunLengthSize runLengthSize(const std::vector<std::string>& rows)
