@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Real-window journeys: the built program in its own Xvfb server (no window manager), driven with
-# xdotool and read back from screenshots. A journey sources this file and calls start_program:
+# xdotool and read back from the screen's pixels. A journey sources this file and calls start_program:
 #
 #   source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 #   start_program "$1"
@@ -36,6 +36,7 @@ RW_PROGRAM_STATUS=
 RW_XVFB_PID=
 RW_WESTON_PID=
 RW_DIR=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX")
+RW_HARNESS_DIR=$(dirname "${BASH_SOURCE[0]}")
 
 fail() {
     printf 'FAIL - %s\n' "$*" >&2
@@ -90,7 +91,9 @@ finish() {
         print_log "weston's log" "$RW_DIR/weston.log"
         print_log "the output of weston's clients" "$RW_DIR/weston.out"
         print_log "the program's output" "$RW_DIR/program.log"
+        print_log "the screen reader's output" "$RW_DIR/screen_reader.log"
     fi
+    stop_process "${RW_SCREEN_READER_PID:-}"
     stop_process "$RW_PROGRAM_PID"
     stop_process "$RW_WESTON_PID"
     stop_process "$RW_XVFB_PID"
@@ -418,15 +421,32 @@ choose_file() {
     expect_window_gone "$dialog" "the file dialog \"$caption\" after the path and Return"
 }
 
+# Prints "R G B" for each screen pixel of the window's client rectangle (x, y, width, height), row
+# by row, failing if the rectangle reaches outside the window; returns 1 if the screen could not be
+# read there. Call it directly or in $(...): bash closes the reader's pipes in any other subshell
+# (a pipeline's part, a parenthesised list).
+client_pixels() {
+    local id=$1 x=$2 y=$3 width=$4 height=$5 reply
+    local -a words
+    [[ -n ${RW_SCREEN_READER_PID:-} ]] ||
+        fail "the screen reader has ended: $(cat "$RW_DIR/screen_reader.log")"
+    printf '%s %s %s %s %s\n' "$id" "$x" "$y" "$width" "$height" >&"${RW_SCREEN_READER[1]}" ||
+        fail "the screen reader has ended"
+    read -r -t "$RW_WAIT_SECONDS" -u "${RW_SCREEN_READER[0]}" reply ||
+        fail "the screen reader did not answer within ${RW_WAIT_SECONDS}s"
+    read -r -a words <<<"$reply"
+    case ${words[0]} in
+    pixels) printf '%s %s %s\n' "${words[@]:1}" ;;
+    outside) fail "the rectangle ($x, $y) ${width}×${height} reaches outside window $id," \
+        "whose client area is ${words[1]}×${words[2]}" ;;
+    gone) fail "window $id does not exist (any more)" ;;
+    *) return 1 ;;
+    esac
+}
+
 # Prints "R G B" of the screen pixel at client point (x, y) of the window.
 pixel() {
-    local point left top bytes red green blue
-    point=$(screen_point "$1" "$2" "$3")
-    read -r left top <<<"$point"
-    bytes=$(import -silent -window root -crop "1x1+${left}+${top}" +repage -depth 8 rgb:- | od -An -tu1) ||
-        fail "could not read the screen at ($left, $top)"
-    read -r red green blue <<<"$bytes"
-    echo "$red $green $blue"
+    client_pixels "$1" "$2" "$3" 1 1 || fail "could not read the screen at ($2, $3) of window $1"
 }
 
 pixel_matches() {
@@ -443,5 +463,16 @@ expect_pixel() {
     pass "$what is $expected"
 }
 
+# One reader of the screen's pixels for the whole journey (tests/realwindow/screen_reader.py). It
+# runs on the system's python3, for which the Debian package installs the Xlib module that a
+# python3 found earlier on the PATH (a virtual environment's) may lack.
+# Bash names its process RW_SCREEN_READER_PID and unsets that once it has ended.
+start_screen_reader() {
+    coproc RW_SCREEN_READER {
+        exec /usr/bin/python3 "$RW_HARNESS_DIR/screen_reader.py" 2>"$RW_DIR/screen_reader.log"
+    }
+}
+
 isolate_environment
 start_display
+start_screen_reader
