@@ -235,15 +235,27 @@ start_program_in_place() {
     launch_program "$RW_DIR" "$program"
 }
 
+# Asks the screen reader (start_screen_reader) a question about a window of $DISPLAY and sets
+# RW_ANSWER to its answer's words. Call it directly or in $(...): bash closes the reader's pipes in
+# any other subshell (a pipeline's part, a parenthesised list).
+ask_screen() {
+    local question=$1 id=$2 reply
+    shift 2
+    [[ -n ${RW_SCREEN_READER_PID:-} ]] ||
+        fail "the screen reader has ended: $(cat "$RW_DIR/screen_reader.log")"
+    printf '%s %s %s %s\n' "$question" "$DISPLAY" "$id" "$*" >&"${RW_SCREEN_READER[1]}" ||
+        fail "the screen reader has ended: $(cat "$RW_DIR/screen_reader.log")"
+    read -r -t "$RW_WAIT_SECONDS" -u "${RW_SCREEN_READER[0]}" reply ||
+        fail "the screen reader gave no answer within ${RW_WAIT_SECONDS}s: $(cat "$RW_DIR/screen_reader.log")"
+    read -r -a RW_ANSWER <<<"$reply"
+    [[ ${RW_ANSWER[0]:-} != gone ]] || fail "window $id does not exist (any more)"
+}
+
 # Prints "left top width height" of the window's client area on the screen.
 window_geometry() {
-    local info
-    info=$(xwininfo -id "$1" 2>/dev/null) || fail "window $1 does not exist (any more)"
-    awk '/Absolute upper-left X:/ { x = $NF }
-         /Absolute upper-left Y:/ { y = $NF }
-         /^ *Width:/ { w = $NF }
-         /^ *Height:/ { h = $NF }
-         END { print x, y, w, h }' <<<"$info"
+    ask_screen geometry "$1"
+    [[ ${RW_ANSWER[0]:-} == geometry ]] || fail "could not read the place of window $1 on $DISPLAY"
+    echo "${RW_ANSWER[@]:1}"
 }
 
 # Prints "left top" of the window's client area on the screen.
@@ -305,7 +317,7 @@ expect_window() {
 
 # A window closed by hiding is unmapped; one that was destroyed no longer exists: both are gone.
 window_gone() {
-    [[ $(xwininfo -id "$1" 2>/dev/null) != *"Map State: IsViewable"* ]]
+    [[ $(ask_screen state "$1" 2>/dev/null && echo "${RW_ANSWER[0]}") != viewable ]]
 }
 
 expect_window_gone() {
@@ -423,23 +435,14 @@ choose_file() {
 
 # Prints "R G B" for each screen pixel of the window's client rectangle (x, y, width, height), row
 # by row, failing if the rectangle reaches outside the window; returns 1 if the screen could not be
-# read there. Call it directly or in $(...): bash closes the reader's pipes in any other subshell
-# (a pipeline's part, a parenthesised list).
+# read there. Like ask_screen, call it directly or in $(...).
 client_pixels() {
-    local id=$1 x=$2 y=$3 width=$4 height=$5 reply
-    local -a words
-    [[ -n ${RW_SCREEN_READER_PID:-} ]] ||
-        fail "the screen reader has ended: $(cat "$RW_DIR/screen_reader.log")"
-    printf '%s %s %s %s %s\n' "$id" "$x" "$y" "$width" "$height" >&"${RW_SCREEN_READER[1]}" ||
-        fail "the screen reader has ended"
-    read -r -t "$RW_WAIT_SECONDS" -u "${RW_SCREEN_READER[0]}" reply ||
-        fail "the screen reader did not answer within ${RW_WAIT_SECONDS}s"
-    read -r -a words <<<"$reply"
-    case ${words[0]} in
-    pixels) printf '%s %s %s\n' "${words[@]:1}" ;;
+    local id=$1 x=$2 y=$3 width=$4 height=$5
+    ask_screen pixels "$id" "$x" "$y" "$width" "$height"
+    case ${RW_ANSWER[0]:-} in
+    pixels) printf '%s %s %s\n' "${RW_ANSWER[@]:1}" ;;
     outside) fail "the rectangle ($x, $y) ${width}×${height} reaches outside window $id," \
-        "whose client area is ${words[1]}×${words[2]}" ;;
-    gone) fail "window $id does not exist (any more)" ;;
+        "whose client area is ${RW_ANSWER[1]}×${RW_ANSWER[2]}" ;;
     *) return 1 ;;
     esac
 }
@@ -463,10 +466,12 @@ expect_pixel() {
     pass "$what is $expected"
 }
 
-# One reader of the screen's pixels for the whole journey (tests/realwindow/screen_reader.py). It
-# runs on the system's python3, for which the Debian package installs the Xlib module that a
-# python3 found earlier on the PATH (a virtual environment's) may lack.
-# Bash names its process RW_SCREEN_READER_PID and unsets that once it has ended.
+# One reader of windows and the screen's pixels (screen_reader.py) answers the whole journey: a
+# program started for each question (xwininfo, a screenshot) costs up to a tenth of a
+# processor-second, and a journey that waits for a colour asks many. It runs on the system's
+# python3, for which the Debian package installs the Xlib module that a python3 found earlier on
+# the PATH (a virtual environment's) may lack. Bash names its process RW_SCREEN_READER_PID and
+# unsets that once it has ended.
 start_screen_reader() {
     coproc RW_SCREEN_READER {
         exec /usr/bin/python3 "$RW_HARNESS_DIR/screen_reader.py" 2>"$RW_DIR/screen_reader.log"
