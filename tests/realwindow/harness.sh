@@ -239,14 +239,17 @@ start_program_in_place() {
 # RW_ANSWER to its answer's words. Call it directly or in $(...): bash closes the reader's pipes in
 # any other subshell (a pipeline's part, a parenthesised list).
 ask_screen() {
-    local question=$1 id=$2 reply
+    local question=$1 id=$2 tag="$BASHPID.$EPOCHREALTIME" tag_seen reply
     shift 2
     [[ -n ${RW_SCREEN_READER_PID:-} ]] ||
         fail "the screen reader has ended: $(cat "$RW_DIR/screen_reader.log")"
-    printf '%s %s %s %s\n' "$question" "$DISPLAY" "$id" "$*" >&"${RW_SCREEN_READER[1]}" ||
+    printf '%s %s %s %s %s\n' "$tag" "$question" "$DISPLAY" "$id" "$*" >&"${RW_SCREEN_READER[1]}" ||
         fail "the screen reader has ended: $(cat "$RW_DIR/screen_reader.log")"
-    read -r -t "$RW_WAIT_SECONDS" -u "${RW_SCREEN_READER[0]}" reply ||
-        fail "the screen reader gave no answer within ${RW_WAIT_SECONDS}s: $(cat "$RW_DIR/screen_reader.log")"
+    # An answer to an earlier question whose asker stopped waiting is passed over.
+    until [[ ${tag_seen:-} == "$tag" ]]; do
+        read -r -t "$RW_WAIT_SECONDS" -u "${RW_SCREEN_READER[0]}" tag_seen reply ||
+            fail "the screen reader gave no answer within ${RW_WAIT_SECONDS}s: $(cat "$RW_DIR/screen_reader.log")"
+    done
     read -r -a RW_ANSWER <<<"$reply"
     [[ ${RW_ANSWER[0]:-} != gone ]] || fail "window $id does not exist (any more)"
 }

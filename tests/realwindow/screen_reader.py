@@ -8,7 +8,9 @@ asks (the journey's DISPLAY, which a journey on a Wayland desktop turns to XWayl
                                      or outside WIDTH HEIGHT when it reaches outside the client area
 
 Any of them may answer gone (the window does not exist, any more) or unreadable (the display cannot
-be reached, the pixels lie off the screen, the request is not understood).
+be reached, the pixels lie off the screen, the request is not understood). Each request starts with
+a word of the asker's choice that its answer starts with too, so that an asker who gave up waiting
+leaves no answer that the next one takes for its own.
 
 One reader lives as long as a journey, so a question costs a request to the server rather than a
 program started for it, which a journey that waits for a colour asks many times.
@@ -100,8 +102,9 @@ def answer(screens, request):
 
 def main():
     screens = {}
-    for request in sys.stdin:
-        print(answer(screens, request), flush=True)
+    for line in sys.stdin:
+        tag, _, request = line.partition(" ")
+        print(tag, answer(screens, request), flush=True)
 
 
 if __name__ == "__main__":
