@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Real-window journeys: the built program in its own Xvfb server (no window manager), driven with
-# xdotool and read back from the screen's pixels. A journey sources this file and calls start_program:
+# xdotool and read back from the screen's pixels. A journey sources this file and calls
+# start_program:
 #
 #   source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 #   start_program "$1"
