@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Real-window journeys: the built program in its own Xvfb server (no window manager), driven with
-# xdotool and read back from screenshots. A journey sources this file and calls start_program:
+# xdotool and read back from the screen's pixels. A journey sources this file and calls
+# start_program:
 #
 #   source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 #   start_program "$1"
@@ -36,6 +37,7 @@ RW_PROGRAM_STATUS=
 RW_XVFB_PID=
 RW_WESTON_PID=
 RW_DIR=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX")
+RW_HARNESS_DIR=$(dirname "${BASH_SOURCE[0]}")
 
 fail() {
     printf 'FAIL - %s\n' "$*" >&2
@@ -90,7 +92,9 @@ finish() {
         print_log "weston's log" "$RW_DIR/weston.log"
         print_log "the output of weston's clients" "$RW_DIR/weston.out"
         print_log "the program's output" "$RW_DIR/program.log"
+        print_log "the screen reader's output" "$RW_DIR/screen_reader.log"
     fi
+    stop_process "${RW_SCREEN_READER_PID:-}"
     stop_process "$RW_PROGRAM_PID"
     stop_process "$RW_WESTON_PID"
     stop_process "$RW_XVFB_PID"
@@ -232,15 +236,30 @@ start_program_in_place() {
     launch_program "$RW_DIR" "$program"
 }
 
+# Asks the screen reader (start_screen_reader) a question about a window of $DISPLAY and sets
+# RW_ANSWER to its answer's words. Call it directly or in $(...): bash closes the reader's pipes in
+# any other subshell (a pipeline's part, a parenthesised list).
+ask_screen() {
+    local question=$1 id=$2 tag="$BASHPID.$EPOCHREALTIME" tag_seen reply
+    shift 2
+    [[ -n ${RW_SCREEN_READER_PID:-} ]] ||
+        fail "the screen reader has ended: $(cat "$RW_DIR/screen_reader.log")"
+    printf '%s %s %s %s %s\n' "$tag" "$question" "$DISPLAY" "$id" "$*" >&"${RW_SCREEN_READER[1]}" ||
+        fail "the screen reader has ended: $(cat "$RW_DIR/screen_reader.log")"
+    # An answer to an earlier question whose asker stopped waiting is passed over.
+    until [[ ${tag_seen:-} == "$tag" ]]; do
+        read -r -t "$RW_WAIT_SECONDS" -u "${RW_SCREEN_READER[0]}" tag_seen reply ||
+            fail "the screen reader gave no answer within ${RW_WAIT_SECONDS}s: $(cat "$RW_DIR/screen_reader.log")"
+    done
+    read -r -a RW_ANSWER <<<"$reply"
+    [[ ${RW_ANSWER[0]:-} != gone ]] || fail "window $id does not exist (any more)"
+}
+
 # Prints "left top width height" of the window's client area on the screen.
 window_geometry() {
-    local info
-    info=$(xwininfo -id "$1" 2>/dev/null) || fail "window $1 does not exist (any more)"
-    awk '/Absolute upper-left X:/ { x = $NF }
-         /Absolute upper-left Y:/ { y = $NF }
-         /^ *Width:/ { w = $NF }
-         /^ *Height:/ { h = $NF }
-         END { print x, y, w, h }' <<<"$info"
+    ask_screen geometry "$1"
+    [[ ${RW_ANSWER[0]:-} == geometry ]] || fail "could not read the place of window $1 on $DISPLAY"
+    echo "${RW_ANSWER[@]:1}"
 }
 
 # Prints "left top" of the window's client area on the screen.
@@ -302,7 +321,7 @@ expect_window() {
 
 # A window closed by hiding is unmapped; one that was destroyed no longer exists: both are gone.
 window_gone() {
-    [[ $(xwininfo -id "$1" 2>/dev/null) != *"Map State: IsViewable"* ]]
+    [[ $(ask_screen state "$1" 2>/dev/null && echo "${RW_ANSWER[0]}") != viewable ]]
 }
 
 expect_window_gone() {
@@ -418,15 +437,23 @@ choose_file() {
     expect_window_gone "$dialog" "the file dialog \"$caption\" after the path and Return"
 }
 
+# Prints "R G B" for each screen pixel of the window's client rectangle (x, y, width, height), row
+# by row, failing if the rectangle reaches outside the window; returns 1 if the screen could not be
+# read there. Like ask_screen, call it directly or in $(...).
+client_pixels() {
+    local id=$1 x=$2 y=$3 width=$4 height=$5
+    ask_screen pixels "$id" "$x" "$y" "$width" "$height"
+    case ${RW_ANSWER[0]:-} in
+    pixels) printf '%s %s %s\n' "${RW_ANSWER[@]:1}" ;;
+    outside) fail "the rectangle ($x, $y) ${width}×${height} reaches outside window $id," \
+        "whose client area is ${RW_ANSWER[1]}×${RW_ANSWER[2]}" ;;
+    *) return 1 ;;
+    esac
+}
+
 # Prints "R G B" of the screen pixel at client point (x, y) of the window.
 pixel() {
-    local point left top bytes red green blue
-    point=$(screen_point "$1" "$2" "$3")
-    read -r left top <<<"$point"
-    bytes=$(import -silent -window root -crop "1x1+${left}+${top}" +repage -depth 8 rgb:- | od -An -tu1) ||
-        fail "could not read the screen at ($left, $top)"
-    read -r red green blue <<<"$bytes"
-    echo "$red $green $blue"
+    client_pixels "$1" "$2" "$3" 1 1 || fail "could not read the screen at ($2, $3) of window $1"
 }
 
 pixel_matches() {
@@ -443,5 +470,18 @@ expect_pixel() {
     pass "$what is $expected"
 }
 
+# One reader of windows and the screen's pixels (screen_reader.py) answers the whole journey: a
+# program started for each question (xwininfo, a screenshot) costs up to a tenth of a
+# processor-second, and a journey that waits for a colour asks many. It runs on the system's
+# python3, for which the Debian package installs the Xlib module that a python3 found earlier on
+# the PATH (a virtual environment's) may lack. Bash names its process RW_SCREEN_READER_PID and
+# unsets that once it has ended.
+start_screen_reader() {
+    coproc RW_SCREEN_READER {
+        exec /usr/bin/python3 "$RW_HARNESS_DIR/screen_reader.py" 2>"$RW_DIR/screen_reader.log"
+    }
+}
+
 isolate_environment
 start_display
+start_screen_reader

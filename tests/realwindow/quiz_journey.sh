@@ -16,15 +16,14 @@ readonly SCORE_1_BOX=(531 297 35 18) TOTAL_BOX=(643 355 51 18)
 
 # Prints how many pixels of the client rectangle (x, y, width, height) are dark, as text is.
 dark_pixels() {
-    local id=$1 x=$2 y=$3 width=$4 height=$5 point left top
-    point=$(screen_point "$id" "$x" "$y")
-    read -r left top <<<"$point"
-    import -silent -window root -crop "${width}x${height}+${left}+${top}" +repage -depth 8 rgb:- |
-        od -An -v -tu1 -w3 | awk '$1 < 128 && $2 < 128 && $3 < 128 { n++ } END { print n + 0 }'
+    local pixels
+    pixels=$(client_pixels "$@") || return 1
+    awk '$1 < 128 && $2 < 128 && $3 < 128 { n++ } END { print n + 0 }' <<<"$pixels"
 }
 
 has_text() {
-    (($(dark_pixels "$@") > 0))
+    local count
+    count=$(dark_pixels "$@") && ((count > 0))
 }
 
 expect_text_in() {
