@@ -68,8 +68,13 @@ void addHuffmanLines(std::vector<std::string>& lines, const IconColorIndices& in
     addIndented(lines, table.lines());
 
     const std::int64_t codedBits = huffmanCodedBits(code);
-    const int pixels = kIconSide * kIconSide;
+    constexpr int pixels = kIconSide * kIconSide;
     lines.push_back("  データ量  " + groupedNumber(codedBits) + " ビット");
+    const int colorsInUse = static_cast<int>(code.size());
+    const int fixedBits = fixedLengthCodeBits(colorsInUse);
+    lines.push_back("  固定長の符号なら  使っている " + std::to_string(colorsInUse) + " 色 → 1 画素 " +
+                    std::to_string(fixedBits) + " ビット × " + groupedNumber(pixels) + " = " +
+                    groupedNumber(static_cast<std::int64_t>(fixedBits) * pixels) + " ビット");
     lines.push_back(pixelDataLine());
     lines.push_back("  1 画素あたり  " + groupedNumber(codedBits) + " ÷ " + groupedNumber(pixels) + " = " +
                     roundedQuotient(codedBits, pixels, 2) + " ビット");

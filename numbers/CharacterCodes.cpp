@@ -118,9 +118,17 @@ std::vector<std::string> characterCodeLines(char32_t codePoint, const char* enco
             table.addRow({"区点", shiftJis.bytes.size() == 1 ? "なし（1 バイトの文字）" : "なし"});
         break;
     }
-    case ShiftJisCode::Outcome::NotInShiftJis:
-        table.addLine("Shift_JISにはありません");
+    case ShiftJisCode::Outcome::NotInShiftJis: {
+        const ShiftJisCode windows = shiftJisCode(codePoint, kWindowsShiftJisEncoding);
+        if (windows.outcome == ShiftJisCode::Outcome::Encoded) {
+            table.addRow({"Shift_JIS", "なし（JIS X 0208 にない文字）"});
+            table.addRow({"CP932", hexBytes(windows.bytes) + "（Windows の Shift_JIS）"});
+            table.addLine("機種依存文字：Windows 以外では別の文字になったり表示されなかったりします");
+        } else {
+            table.addLine("Shift_JISにはありません（Windows の CP932 にもありません）");
+        }
         break;
+    }
     case ShiftJisCode::Outcome::ConversionUnavailable:
         table.addLine("Shift_JISへの変換はこのPCでは使えません");
         break;

@@ -21,6 +21,9 @@ std::string utf8Text(char32_t codePoint);
 
 // Strict Shift_JIS: ASCII, half-width katakana and the two-byte characters of JIS X 0208.
 inline constexpr const char* kShiftJisEncoding = "SHIFT_JIS";
+// Windows' Shift_JIS (CP932), which adds NEC's and IBM's characters (①, ㈱, Ⅲ …): outside JIS
+// X 0208 they are the textbook's 機種依存文字, shown differently or not at all elsewhere.
+inline constexpr const char* kWindowsShiftJisEncoding = "CP932";
 
 struct ShiftJisCode {
     enum class Outcome {
@@ -51,5 +54,6 @@ std::optional<JisKuten> jisKuten(const std::vector<std::uint8_t>& shiftJisBytes)
 std::string kutenText(JisKuten kuten);
 
 // The lines that show one character's codes: its code point, UTF-8 in hexadecimal and binary
-// with the byte count, Shift_JIS and 区点, labels and values in columns.
+// with the byte count, Shift_JIS and 区点, labels and values in columns. A character outside
+// Shift_JIS that Windows' CP932 has is named a 機種依存文字 with its CP932 code.
 std::vector<std::string> characterCodeLines(char32_t codePoint, const char* encoding = kShiftJisEncoding);

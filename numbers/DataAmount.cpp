@@ -13,6 +13,11 @@ std::string bitsToBytesText(std::int64_t bits)
 std::string dataAmountText(std::int64_t bytes)
 {
     const double kilobytes = static_cast<double>(bytes) / 1024;
-    return groupedNumber(bytes) + " バイト ＝ " + twoDecimals(kilobytes) + " KB ＝ " + twoDecimals(kilobytes / 1024) +
-           " MB（1KB = 1024バイト）";
+    const std::string inKilobytes = twoDecimals(kilobytes);
+    const std::string inMegabytes = twoDecimals(kilobytes / 1024);
+    // A figure that reads 0.00 says nothing: it is left out, and the unit's note with the last one.
+    constexpr std::string_view kNothing = "0.00";
+    if (inKilobytes == kNothing) return groupedNumber(bytes) + " バイト";
+    if (inMegabytes == kNothing) return groupedNumber(bytes) + " バイト ＝ " + inKilobytes + " KB（1KB = 1024バイト）";
+    return groupedNumber(bytes) + " バイト ＝ " + inKilobytes + " KB ＝ " + inMegabytes + " MB（1KB = 1024バイト）";
 }

@@ -12,5 +12,6 @@ std::int64_t bytesForBits(std::int64_t bits);
 std::string bitsToBytesText(std::int64_t bits);
 
 // A byte count exactly and in KB and MB with two decimals, stating the unit:
-// "921,600 バイト ＝ 900.00 KB ＝ 0.88 MB（1KB = 1024バイト）".
+// "921,600 バイト ＝ 900.00 KB ＝ 0.88 MB（1KB = 1024バイト）"; a figure that would read 0.00 is
+// left out: "300 バイト ＝ 0.29 KB（1KB = 1024バイト）", "5 バイト".
 std::string dataAmountText(std::int64_t bytes);

@@ -47,3 +47,10 @@ std::int64_t huffmanCodedBits(const std::vector<HuffmanEntry>& code)
     for (const HuffmanEntry& entry : code) bits += entry.count * static_cast<std::int64_t>(entry.code.size());
     return bits;
 }
+
+int fixedLengthCodeBits(int symbolsInUse)
+{
+    int bits = 1;
+    while (bits < 31 && (1 << bits) < symbolsInUse) ++bits;
+    return bits;
+}

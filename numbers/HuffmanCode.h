@@ -21,3 +21,7 @@ std::vector<HuffmanEntry> huffmanCode(const std::vector<std::int64_t>& counts);
 
 // The bits of the coded data: each count times the length of its code.
 std::int64_t huffmanCodedBits(const std::vector<HuffmanEntry>& code);
+
+// The bits of a fixed-length code for symbolsInUse symbols: the fewest that tell them apart,
+// max(1, ⌈log₂ k⌉), so that the class sees what Huffman coding saves over it.
+int fixedLengthCodeBits(int symbolsInUse);

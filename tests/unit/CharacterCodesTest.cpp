@@ -111,8 +111,28 @@ TEST(CharacterCodes, LinesOfOneCharacter)
     EXPECT_EQ(ascii.at(4), "区点             なし（1 バイトの文字）");
     const std::vector<std::string> missing = characterCodeLines(0x20BB7);
     EXPECT_EQ(missing.at(1), "UTF-8（16進数）  F0 A0 AE B7（4 バイト）");
-    EXPECT_EQ(missing.back(), "Shift_JISにはありません");
+    EXPECT_EQ(missing.back(), "Shift_JISにはありません（Windows の CP932 にもありません）");
     EXPECT_EQ(missing.size(), 4u);
+}
+
+// Outside JIS X 0208 but in Windows' Shift_JIS: the textbook's 機種依存文字, with the code Windows
+// writes for it.
+TEST(CharacterCodes, CharactersOnlyWindowsHasAreNamedMachineDependent)
+{
+    struct Case {
+        char32_t codePoint;
+        const char* cp932;
+    };
+    const Case cases[] = {{0x2460, "87 40"}, {0x3231, "87 8A"}, {0x2162, "87 56"}, {0x2170, "FA 40"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(codePointName(c.codePoint));
+        EXPECT_EQ(shiftJisCode(c.codePoint).outcome, Outcome::NotInShiftJis);
+        const std::vector<std::string> lines = characterCodeLines(c.codePoint);
+        ASSERT_EQ(lines.size(), 6u);
+        EXPECT_EQ(lines[3], "Shift_JIS        なし（JIS X 0208 にない文字）");
+        EXPECT_EQ(lines[4], std::string("CP932            ") + c.cp932 + "（Windows の Shift_JIS）");
+        EXPECT_EQ(lines[5], "機種依存文字：Windows 以外では別の文字になったり表示されなかったりします");
+    }
 }
 
 TEST(CharacterCodes, ConversionMissingFromThisComputer)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -56,4 +58,11 @@ TEST(HuffmanCode, SixteenEqualCountsGiveFourBitsEach)
         EXPECT_EQ(code[symbol].count, 64);
     }
     EXPECT_EQ(huffmanCodedBits(code), 4096);
+}
+
+// A fixed-length code needs the fewest bits that tell the symbols in use apart, and one bit at least.
+TEST(HuffmanCode, FixedLengthCodeBitsForTheSymbolsInUse)
+{
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {8, 3}, {9, 4}, {16, 4}, {17, 5}};
+    for (const auto& [symbols, bits] : cases) EXPECT_EQ(fixedLengthCodeBits(symbols), bits) << symbols;
 }

@@ -64,7 +64,13 @@ TEST(DataAmount, BytesInKilobytesAndMegabytes)
     EXPECT_EQ(dataAmountText(921600), "921,600 バイト ＝ 900.00 KB ＝ 0.88 MB（1KB = 1024バイト）");
     EXPECT_EQ(dataAmountText(492075), "492,075 バイト ＝ 480.54 KB ＝ 0.47 MB（1KB = 1024バイト）");
     EXPECT_EQ(dataAmountText(1048576), "1,048,576 バイト ＝ 1,024.00 KB ＝ 1.00 MB（1KB = 1024バイト）");
-    EXPECT_EQ(dataAmountText(0), "0 バイト ＝ 0.00 KB ＝ 0.00 MB（1KB = 1024バイト）");
+    // A figure that would read 0.00 is left out.
+    EXPECT_EQ(dataAmountText(300), "300 バイト ＝ 0.29 KB（1KB = 1024バイト）");
+    EXPECT_EQ(dataAmountText(5243), "5,243 バイト ＝ 5.12 KB ＝ 0.01 MB（1KB = 1024バイト）");
+    EXPECT_EQ(dataAmountText(5242), "5,242 バイト ＝ 5.12 KB（1KB = 1024バイト）");
+    EXPECT_EQ(dataAmountText(6), "6 バイト ＝ 0.01 KB（1KB = 1024バイト）");
+    EXPECT_EQ(dataAmountText(5), "5 バイト");
+    EXPECT_EQ(dataAmountText(0), "0 バイト");
 }
 
 TEST(TextColumns, FullWidthCharactersTakeTwoColumns)

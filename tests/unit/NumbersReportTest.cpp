@@ -138,7 +138,7 @@ TEST(NumbersReport, CharactersWithTheirCodes)
     numbers.text = "あ𠮷";
     expectLines(characterReport(numbers), {"文字のコードとデジタル化", "「あ」", "  Unicode          U+3042",
                                            "  Shift_JIS        82 A0", "  区点             04-02", "「𠮷」",
-                                           "  UTF-8（16進数）  F0 A0 AE B7（4 バイト）", "  Shift_JISにはありません"});
+                                           "  UTF-8（16進数）  F0 A0 AE B7（4 バイト）", "  Shift_JISにはありません（Windows の CP932 にもありません）"});
 
     numbers.text = "abcdef";
     expectLines(characterReport(numbers), {"「d」", "ほかの 2 文字は省略します"});
@@ -205,7 +205,7 @@ TEST(NumbersReport, PictureInEachMode)
     numbers.mosaicCellsAsked = 10;
     expectLines(pictureReport(numbers), {"モード  解像度", "  1 マスの大きさ  405 ÷ 10 = 40 画素（切り捨て）",
                                          "  データ量（1 マス 24 ビット）  10 × 10 × 24 = 2,400 ビット",
-                                         "  300 バイト ＝ 0.29 KB ＝ 0.00 MB（1KB = 1024バイト）"});
+                                         "  300 バイト ＝ 0.29 KB（1KB = 1024バイト）"});
     numbers.mode = PictureMode::Question;
     numbers.mosaicCellsAsked = 24;
     expectLines(pictureReport(numbers), {"モード  解像度（出題中）", "  N = 24 ですが、マスは 25 × 25 個並びます",
