@@ -11,6 +11,7 @@
 #include "picture/VisibleSquare.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 constexpr int kFullColourBits = 24;
@@ -96,12 +97,12 @@ void reportTint(ReportText& report, const TintItems& items)
     using Align = TextTable::Align;
     TextTable steps({Align::Left, Align::Right, Align::Left});
     auto addStep = [&](const char* name, int index) {
-        if (index < 0 || index >= static_cast<int>(kTintItems.size())) index = tintItemIndex("0");
-        const std::string tenths = std::to_string(index < 10 ? 10 - index : index - 10);
-        const std::string effect = index < 10    ? "255 に向けて " + tenths + "/10 近づける"
-                                   : index > 10 ? "0 に向けて " + tenths + "/10 近づける"
+        const int tenths = tintTenths(index);
+        const std::string amount = std::to_string(std::abs(tenths));
+        const std::string effect = tenths > 0    ? "255 に向けて " + amount + "/10 近づける"
+                                   : tenths < 0 ? "0 に向けて " + amount + "/10 近づける"
                                                 : "そのまま";
-        steps.addRow({name, std::string(kTintItems[index]), effect});
+        steps.addRow({name, std::string(kTintItems[tintItemUsed(index)]), effect});
     };
     addStep("赤", items.red);
     addStep("緑", items.green);
