@@ -2,6 +2,7 @@
 
 #include "numbers/ColorNumbers.h"
 #include "numbers/DataAmount.h"
+#include "numbers/GridSizeLines.h"
 #include "numbers/NumberText.h"
 #include "numbers/ReportText.h"
 #include "numbers/TextColumns.h"
@@ -45,14 +46,8 @@ void reportMosaic(ReportText& report, int cellsAsked)
     const int n = mosaicCellsUsed(cellsAsked);
     const int side = mosaicCellSide(n);
     const int cells = mosaicCellsPerSide(n);
-    const std::string squareSide = std::to_string(kVisibleSide);
     report.line("  N = " + std::to_string(n));
-    report.line("  1 マスの大きさ  " + squareSide + " ÷ " + std::to_string(n) + " = " + std::to_string(side) +
-                " 画素（切り捨て）");
-    report.line("  1 辺のマスの数  " + squareSide + " ÷ " + std::to_string(side) + " = " + std::to_string(cells) + " 個");
-    if (cells != n)
-        report.line("  N = " + std::to_string(n) + " ですが、マスは " + std::to_string(cells) + " × " +
-                    std::to_string(cells) + " 個並びます");
+    report.lines(gridSizeLines(kVisibleSide, n, side, cells), "  ");
     const std::int64_t cellCount = static_cast<std::int64_t>(cells) * cells;
     report.line("  データ量（1 マス 24 ビット）  " + std::to_string(cells) + " × " + std::to_string(cells) + " × 24 = " +
                 groupedNumber(cellCount * kFullColourBits) + " ビット");
