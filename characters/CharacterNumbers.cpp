@@ -69,9 +69,12 @@ std::string characterReport(const CharacterNumbers& numbers)
 
     if (!numbers.bitmapRows.empty()) {
         report.sectionBreak();
-        report.line("ビットマップ（16 × 16 画素、1 = 黒）");
+        const std::string side = std::to_string(kSmallBitmapSide);
+        const int bits = kSmallBitmapSide * kSmallBitmapSide;
+        report.line("ビットマップ（" + side + " × " + side + " 画素、1 = 黒）");
         report.lines(numbers.bitmapRows, "    ");
-        report.line("  16 × 16 = 256 ビット = 32 バイト");
+        report.line("  " + side + " × " + side + " = " + std::to_string(bits) + " ビット = " +
+                    std::to_string(bytesForBits(bits)) + " バイト");
         report.sectionBreak();
         report.lines(runLengthLines(numbers.bitmapRows, true));
     }
