@@ -45,7 +45,7 @@ void drawRowStrip(Bitmap& strip, int shift)
 
 bool isManualPrimary(int manualColor) { return manualColor >= 1 && manualColor <= 3; }
 
-int manualAmount(int trackPosition) { return trackPosition >= 32 ? 0 : 255 - 8 * trackPosition; }
+int manualAmount(int trackPosition) { return trackPosition >= kLastManualPosition ? 0 : 255 - 8 * trackPosition; }
 
 ColorValue planeColor(int manualColor, int manualAmount, int xAmount, int yAmount)
 {
