@@ -32,7 +32,8 @@ constexpr int kSmallBitmapPoints = 12;
 constexpr Rect kDrawingSquare{0, 0, kDigitisedSide, kDigitisedSide};
 // The digitisation clears a little more, so the closing grid lines of the last run go too.
 constexpr Rect kDigitisingSquare{0, 0, 295, 295};
-constexpr Rect kSmallBitmapSquare{0, 0, 24, 24};
+// The part of the small rendering that the enlargement reads, cleared before each rendering.
+constexpr Rect kSmallBitmapSquare{0, 0, kSmallRenderingSide, kSmallRenderingSide};
 constexpr int kOutlineOffset = 10;
 
 // Draws the whole of the typed text with the top-left of its cell at (x, y), on the canvas's
