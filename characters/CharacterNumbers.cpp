@@ -5,6 +5,7 @@
 #include "characters/RunLengthNumbers.h"
 #include "numbers/CharacterCodes.h"
 #include "numbers/DataAmount.h"
+#include "numbers/GridSizeLines.h"
 #include "numbers/ReportText.h"
 
 #include <algorithm>
@@ -46,16 +47,11 @@ void reportCharacters(ReportText& report, const CharacterNumbers& numbers)
 void reportGrid(ReportText& report, const GridNumbers& grid)
 {
     const int n = grid.gridCount;
-    const int s = grid.cellSize;
     const int k = grid.cellsPerSide;
     report.line("デジタル化  N = " + std::to_string(n));
-    report.line("  1 マスの大きさ  290 ÷ " + std::to_string(n) + " = " + std::to_string(s) + " 画素（切り捨て）");
-    report.line("  1 辺のマスの数  290 ÷ " + std::to_string(s) + " = " + std::to_string(k) + " 個");
-    if (k != n)
-        report.line("  N = " + std::to_string(n) + " ですが、マスは " + std::to_string(k) + " × " + std::to_string(k) +
-                    " 個並びます");
+    report.lines(gridSizeLines(kDigitisedSide, n, grid.cellSize, k), "  ");
     if (grid.rows.empty()) {
-        report.line("  （1 辺が 32 マスより多いので、0 と 1 の並びは省略します）");
+        report.line("  （1 辺が " + std::to_string(kMostGridRowsShown) + " マスより多いので、0 と 1 の並びは省略します）");
     } else {
         report.line("  マスの 0 と 1（1 = 黒いマス）");
         report.lines(grid.rows, "    ");
@@ -73,9 +69,12 @@ std::string characterReport(const CharacterNumbers& numbers)
 
     if (!numbers.bitmapRows.empty()) {
         report.sectionBreak();
-        report.line("ビットマップ（16 × 16 画素、1 = 黒）");
+        const std::string side = std::to_string(kSmallBitmapSide);
+        const int bits = kSmallBitmapSide * kSmallBitmapSide;
+        report.line("ビットマップ（" + side + " × " + side + " 画素、1 = 黒）");
         report.lines(numbers.bitmapRows, "    ");
-        report.line("  16 × 16 = 256 ビット = 32 バイト");
+        report.line("  " + side + " × " + side + " = " + std::to_string(bits) + " ビット = " +
+                    std::to_string(bytesForBits(bits)) + " バイト");
         report.sectionBreak();
         report.lines(runLengthLines(numbers.bitmapRows, true));
     }

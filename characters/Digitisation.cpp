@@ -23,7 +23,7 @@ void drawLine(Bitmap& bitmap, int fromX, int fromY, int toX, int toY)
 }
 }  // namespace
 
-int digitisationCellSize(int gridCount) { return kDigitisedSide / std::clamp(gridCount, 2, 99); }
+int digitisationCellSize(int gridCount) { return kDigitisedSide / std::clamp(gridCount, kFewestGridCells, kMostGridCells); }
 
 int digitisationCellsPerSide(int gridCount) { return kDigitisedSide / digitisationCellSize(gridCount); }
 

@@ -5,6 +5,9 @@
 // into square cells, and each cell turns black when at least half of its pixels carry ink.
 
 constexpr int kDigitisedSide = 290;
+// The range of the grid count N, which the window's up-down holds.
+constexpr int kFewestGridCells = 2;
+constexpr int kMostGridCells = 99;
 constexpr ColorValue kGridColor = 0xFF0000;  // blue
 
 // The cell side s = 290 / N for a grid count N of 2 … 99; counts outside that range are taken

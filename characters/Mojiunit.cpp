@@ -29,10 +29,11 @@ MojiunitState mojiunit;
 
 constexpr int kOutlinePoints = 200;
 constexpr int kSmallBitmapPoints = 12;
-constexpr Rect kDrawingSquare{0, 0, 290, 290};
+constexpr Rect kDrawingSquare{0, 0, kDigitisedSide, kDigitisedSide};
 // The digitisation clears a little more, so the closing grid lines of the last run go too.
 constexpr Rect kDigitisingSquare{0, 0, 295, 295};
-constexpr Rect kSmallBitmapSquare{0, 0, 24, 24};
+// The part of the small rendering that the enlargement reads, cleared before each rendering.
+constexpr Rect kSmallBitmapSquare{0, 0, kSmallRenderingSide, kSmallRenderingSide};
 constexpr int kOutlineOffset = 10;
 
 // Draws the whole of the typed text with the top-left of its cell at (x, y), on the canvas's
@@ -48,6 +49,9 @@ TMojiForm::TMojiForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<U
 {
     mojiunit = {};
     ui->setupUi(this);
+    // The digitisation's own range, which the drawing and its numbers hold N to as well.
+    ui->UpDown1->setMinimum(kFewestGridCells);
+    ui->UpDown1->setMaximum(kMostGridCells);
     setUpForm(this);
     // Work area for the small bitmap of the character; it is never shown.
     ui->Image3->hide();

@@ -4,11 +4,7 @@
 
 namespace {
 constexpr int kOutlineHalf = 150;
-constexpr int kRegionHalf = 149;
-constexpr int kFirst = 3;      // first column and row of the region in the decomposition
-constexpr int kLast = 300;     // last column and row of the region
-constexpr int kCopyOffset = 303;
-constexpr int kLineLength = kLast - kFirst + 1;
+constexpr int kLineLength = kSplitLastLine - kSplitFirstLine + 1;
 constexpr ColorValue kRedMask = 0x0000FF;
 constexpr ColorValue kGreenMask = 0x00FF00;
 
@@ -28,14 +24,15 @@ bool sweepLine(Bitmap& decomposition, SweepPhase phase, int pos, SweepLine& out)
 {
     if (phase == SweepPhase::Finished) return false;
     const bool column = phase == SweepPhase::RedColumns;
-    const Rect line = column ? Rect{pos, kFirst, pos + 1, kLast + 1} : Rect{kFirst, pos, kLast + 1, pos + 1};
-    const Rect partner = column ? Rect{line.left + kCopyOffset, line.top, line.right + kCopyOffset, line.bottom}
-                                : Rect{line.left, line.top + kCopyOffset, line.right, line.bottom + kCopyOffset};
+    const Rect line = column ? Rect{pos, kSplitFirstLine, pos + 1, kSplitLastLine + 1}
+                             : Rect{kSplitFirstLine, pos, kSplitLastLine + 1, pos + 1};
+    const Rect partner = column ? Rect{line.left + kSplitCopyOffset, line.top, line.right + kSplitCopyOffset, line.bottom}
+                                : Rect{line.left, line.top + kSplitCopyOffset, line.right, line.bottom + kSplitCopyOffset};
     if (line.intersected(decomposition.bounds()) != line || partner.intersected(decomposition.bounds()) != partner)
         return false;
     const std::ptrdiff_t rowStride = decomposition.width();
     out = {decomposition.scanLine(line.top) + line.left, column ? rowStride : 1,
-           kCopyOffset * (column ? 1 : rowStride), line, partner};
+           kSplitCopyOffset * (column ? 1 : rowStride), line, partner};
     return true;
 }
 
@@ -73,10 +70,7 @@ void mergeLine(Bitmap& decomposition, SweepPhase phase, int pos, ColorValue back
 
 bool splitTick(Bitmap& decomposition, DecompositionAnimation& animation)
 {
-    if (animation.animPos > kLast) {
-        animation.animPos = kFirst;
-        animation.animPhase = phaseAfter(animation.animPhase);
-    }
+    animation = animationAtNextTick(animation);
     const bool finished = animation.animPhase == SweepPhase::Finished;
     if (!finished) splitLine(decomposition, animation.animPhase, animation.animPos);
     ++animation.animPos;
@@ -85,10 +79,7 @@ bool splitTick(Bitmap& decomposition, DecompositionAnimation& animation)
 
 bool mergeTick(Bitmap& decomposition, DecompositionAnimation& animation, ColorValue background)
 {
-    if (animation.animPos < kFirst) {
-        animation.animPos = kLast;
-        animation.animPhase = phaseAfter(animation.animPhase);
-    }
+    animation = animationAtNextTick(animation);
     const bool finished = animation.animPhase == SweepPhase::Finished;
     if (!finished) mergeLine(decomposition, animation.animPhase, animation.animPos, background);
     --animation.animPos;
@@ -111,26 +102,44 @@ void drawSelectionOutline(Bitmap& picture, int cx, int cy)
     picture.lineTo(left, top);
 }
 
-Rect selectedRegion(int cx, int cy) { return {cx - kRegionHalf, cy - kRegionHalf, cx + kRegionHalf, cy + kRegionHalf}; }
+Rect selectedRegion(int cx, int cy)
+{
+    return {cx - kSplitRegionHalf, cy - kSplitRegionHalf, cx + kSplitRegionHalf, cy + kSplitRegionHalf};
+}
 
 void copyRegionForSplit(Bitmap& decomposition, const Bitmap& picture, int cx, int cy, ColorValue background)
 {
     decomposition.fillRect(decomposition.bounds(), background);
-    decomposition.copyRect({kFirst, kFirst, kLast + 1, kLast + 1}, picture, selectedRegion(cx, cy));
+    const Rect region{kSplitFirstLine, kSplitFirstLine, kSplitLastLine + 1, kSplitLastLine + 1};
+    decomposition.copyRect(region, picture, selectedRegion(cx, cy));
 }
 
 void startSplit(DecompositionAnimation& animation)
 {
     animation.animPhase = SweepPhase::RedColumns;
-    animation.animPos = kFirst;
+    animation.animPos = kSplitFirstLine;
     animation.animMerging = false;
 }
 
 void startMerge(DecompositionAnimation& animation)
 {
     animation.animPhase = SweepPhase::RedColumns;
-    animation.animPos = kLast;
+    animation.animPos = kSplitLastLine;
     animation.animMerging = true;
+}
+
+DecompositionAnimation animationAtNextTick(DecompositionAnimation animation)
+{
+    if (animation.animPhase == SweepPhase::Finished) return animation;
+    if (!animation.animMerging && animation.animPos > kSplitLastLine) {
+        animation.animPos = kSplitFirstLine;
+        animation.animPhase = phaseAfter(animation.animPhase);
+    }
+    if (animation.animMerging && animation.animPos < kSplitFirstLine) {
+        animation.animPos = kSplitLastLine;
+        animation.animPhase = phaseAfter(animation.animPhase);
+    }
+    return animation;
 }
 
 bool animationTick(Bitmap& decomposition, DecompositionAnimation& animation, ColorValue background)

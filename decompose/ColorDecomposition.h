@@ -5,6 +5,15 @@
 // 604 × 604 pixels: the region at (3, 3)–(301, 301), its red copy 303 pixels to the right, its
 // green copy 303 pixels below; everything else shows the background.
 
+// The region's first and last column and row in the decomposition, and how far its red copy lies
+// to the right and its green copy below.
+constexpr int kSplitFirstLine = 3;
+constexpr int kSplitLastLine = 300;
+constexpr int kSplitCopyOffset = 303;
+// Half the side of the region, and the region's centre pixel in the decomposition.
+constexpr int kSplitRegionHalf = 149;
+constexpr int kSplitCentre = kSplitFirstLine + kSplitRegionHalf;
+
 // The square outline around (cx, cy) on the picture: corners (cx − 150, cy − 150) and
 // (cx + 150, cy + 150), four lines from the top-left corner clockwise back to it, drawn with an
 // inverting pen 2 pixels wide (set here), so drawing it again removes it.
@@ -37,6 +46,10 @@ struct DecompositionAnimation {
 // Splitting runs columns 3 → 300, then rows 3 → 300; merging runs columns 300 → 3, then rows 300 → 3.
 void startSplit(DecompositionAnimation& animation);
 void startMerge(DecompositionAnimation& animation);
+
+// The animation as the next tick finds it: a sweep past its last line has moved on to the next
+// phase at that phase's first line. A finished animation stays as it is.
+DecompositionAnimation animationAtNextTick(DecompositionAnimation animation);
 
 // One timer tick: the split moves red (first sweep) or green (second) of one column or row into its
 // copy; the merge adds the copy back into the region (the sum kept in its low 24 bits) and wipes

@@ -133,9 +133,7 @@ std::string TColorBunkaiForm::numbersReport() const
         numbers.centrePixel = centre;
     const Bitmap* split = ui->Image2->picture();
     if (split && !ui->Image2->isHidden())
-        numbers.sweep = SweepNumbers{colorbunkai.animation.animMerging,
-                                     colorbunkai.animation.animPhase,
-                                     colorbunkai.animation.animPos,
+        numbers.sweep = SweepNumbers{colorbunkai.animation,
                                      split->pixel(kSplitCentre, kSplitCentre),
                                      split->pixel(kSplitCentre + kSplitCopyOffset, kSplitCentre),
                                      split->pixel(kSplitCentre, kSplitCentre + kSplitCopyOffset)};

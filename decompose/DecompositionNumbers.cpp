@@ -5,36 +5,25 @@
 #include "numbers/TextColumns.h"
 
 namespace {
-constexpr int kFirstLine = 3;
-constexpr int kLastLine = 300;
-
 std::vector<std::string> colorRow(const char* name, ColorValue color)
 {
     return {name, amountsText(color), colorCode(color)};
 }
 
 // Between ticks a sweep past its last line has not yet moved on to the next phase; it is
-// reported as the next phase at its first line, which is where the next tick works.
+// reported where the next tick works.
 std::string sweepStage(const SweepNumbers& sweep)
 {
-    SweepPhase phase = sweep.phase;
-    int position = sweep.position;
-    if (phase != SweepPhase::Finished && !sweep.merging && position > kLastLine) {
-        phase = phaseAfter(phase);
-        position = kFirstLine;
-    }
-    if (phase != SweepPhase::Finished && sweep.merging && position < kFirstLine) {
-        phase = phaseAfter(phase);
-        position = kLastLine;
-    }
-    const std::string next = std::to_string(position);
-    if (sweep.merging) {
-        if (phase == SweepPhase::RedColumns) return "合成中：赤を 1 列ずつ戻しています（次は x = " + next + "）";
-        if (phase == SweepPhase::GreenRows) return "合成中：緑を 1 行ずつ戻しています（次は y = " + next + "）";
+    const DecompositionAnimation next = animationAtNextTick(sweep.animation);
+    const SweepPhase phase = next.animPhase;
+    const std::string nextLine = std::to_string(next.animPos);
+    if (next.animMerging) {
+        if (phase == SweepPhase::RedColumns) return "合成中：赤を 1 列ずつ戻しています（次は x = " + nextLine + "）";
+        if (phase == SweepPhase::GreenRows) return "合成中：緑を 1 行ずつ戻しています（次は y = " + nextLine + "）";
         return "合成が終わりました";
     }
-    if (phase == SweepPhase::RedColumns) return "分解中：赤を 1 列ずつ右へ移しています（次は x = " + next + "）";
-    if (phase == SweepPhase::GreenRows) return "分解中：緑を 1 行ずつ下へ移しています（次は y = " + next + "）";
+    if (phase == SweepPhase::RedColumns) return "分解中：赤を 1 列ずつ右へ移しています（次は x = " + nextLine + "）";
+    if (phase == SweepPhase::GreenRows) return "分解中：緑を 1 行ずつ下へ移しています（次は y = " + nextLine + "）";
     return "分解が終わりました";
 }
 }  // namespace

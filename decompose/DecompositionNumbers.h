@@ -7,16 +7,10 @@
 
 // What the decomposition window shows, as its numbers window reports it.
 
-// Where the centre pixel of the split square and its two copies lie in the split picture:
-// (kSplitCentre, kSplitCentre), kSplitCopyOffset to the right and kSplitCopyOffset below.
-constexpr int kSplitCentre = 3 + 149;
-constexpr int kSplitCopyOffset = 303;
-
 struct SweepNumbers {
-    bool merging = false;  // animMerging: false while splitting
-    SweepPhase phase = SweepPhase::RedColumns;  // animPhase
-    int position = 0;      // animPos: the column or row the next tick moves
-    // The centre pixel of the split square and its red and green copies as they stand now.
+    DecompositionAnimation animation;  // where the split or merge stands between ticks
+    // The centre pixel of the split square (kSplitCentre, kSplitCentre) and its red and green
+    // copies, kSplitCopyOffset to the right and below, as they stand now.
     ColorValue region = kWhite;
     ColorValue redCopy = kWhite;
     ColorValue greenCopy = kWhite;

@@ -1,6 +1,7 @@
 #include "icon/IconFileReader.h"
 
 #include "icon/IconCanvas.h"
+#include "icon/IconFileFormat.h"
 #include "icon/IconPngImage.h"
 #include "platform/PlatformError.h"
 
@@ -11,10 +12,6 @@
 namespace {
 const char* const kReadError = "ストリームからの読み込みエラー";
 const char* const kInvalidIcon = "アイコンイメージが不正です";
-
-constexpr std::size_t kDirectoryHeaderSize = 6;
-constexpr std::size_t kDirectoryEntrySize = 16;
-constexpr std::uint32_t kSmallestInfoHeaderSize = 40;
 
 using Bytes = std::span<const std::uint8_t>;
 
@@ -41,8 +38,8 @@ struct DibImage {
     // A colour index past the colour table reads black.
     ColorValue tableColor(std::uint32_t index) const
     {
-        if (index >= colorTable.size() / 4) return kBlack;
-        const Bytes entry = colorTable.subspan(index * 4, 4);
+        if (index >= colorTable.size() / kIconColorTableEntrySize) return kBlack;
+        const Bytes entry = colorTable.subspan(index * kIconColorTableEntrySize, kIconColorTableEntrySize);
         return rgbColor(entry[2], entry[1], entry[0]);
     }
 
@@ -59,7 +56,7 @@ struct DibImage {
 // inside the image's bytes. Sizes are checked by division, so no crafted size can overflow.
 std::optional<DibImage> parseDib(Bytes image)
 {
-    if (image.size() < kSmallestInfoHeaderSize) return std::nullopt;
+    if (image.size() < kIconInfoHeaderSize) return std::nullopt;
     const std::uint32_t headerSize = u32At(image, 0);
     const std::int32_t width = i32At(image, 4);
     const std::int32_t doubledHeight = i32At(image, 8);
@@ -69,7 +66,7 @@ std::optional<DibImage> parseDib(Bytes image)
 
     const bool knownDepth = bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 24 ||
                             bitsPerPixel == 32;
-    if (headerSize < kSmallestInfoHeaderSize || headerSize > image.size() || width <= 0 ||
+    if (headerSize < kIconInfoHeaderSize || headerSize > image.size() || width <= 0 ||
         width > kLargestIconImageSide || doubledHeight < 2 || doubledHeight / 2 > kLargestIconImageSide ||
         compression != 0 || !knownDepth)
         return std::nullopt;
@@ -81,8 +78,8 @@ std::optional<DibImage> parseDib(Bytes image)
         if (tableEntries == 0) tableEntries = fullTable;
     }
     std::uint64_t available = image.size() - headerSize;
-    if (tableEntries > available / 4) return std::nullopt;
-    available -= tableEntries * 4;
+    if (tableEntries > available / kIconColorTableEntrySize) return std::nullopt;
+    available -= tableEntries * kIconColorTableEntrySize;
 
     DibImage dib;
     dib.width = width;
@@ -95,7 +92,7 @@ std::optional<DibImage> parseDib(Bytes image)
     dib.maskRowBytes = static_cast<std::size_t>(maskRowBytes);
 
     const Bytes afterHeader = image.subspan(headerSize);
-    dib.colorTable = afterHeader.first(static_cast<std::size_t>(tableEntries * 4));
+    dib.colorTable = afterHeader.first(static_cast<std::size_t>(tableEntries * kIconColorTableEntrySize));
     dib.colorBits = afterHeader.subspan(dib.colorTable.size(), dib.colorRowBytes * dib.height);
     dib.maskBits = afterHeader.subspan(dib.colorTable.size() + dib.colorBits.size(), dib.maskRowBytes * dib.height);
     return dib;
@@ -106,7 +103,7 @@ std::optional<DibImage> parseDib(Bytes image)
 std::optional<IconImageShape> shapeOf(Bytes image)
 {
     if (isPngImage(image)) return readPngImageShape(image);
-    if (image.size() < kSmallestInfoHeaderSize || u32At(image, 0) < kSmallestInfoHeaderSize) return std::nullopt;
+    if (image.size() < kIconInfoHeaderSize || u32At(image, 0) < kIconInfoHeaderSize) return std::nullopt;
     return IconImageShape{i32At(image, 4), i32At(image, 8) / 2, static_cast<int>(u16At(image, 14))};
 }
 
@@ -129,16 +126,16 @@ Bytes chosenImage(const std::vector<Bytes>& images)
 // before the end of any image is cut short, whichever image would be drawn.
 std::vector<Bytes> imagesOf(Bytes file)
 {
-    if (file.size() < kDirectoryHeaderSize) throw PlatformError(kReadError);
+    if (file.size() < kIconDirectoryHeaderSize) throw PlatformError(kReadError);
     if (u16At(file, 2) != 1) throw PlatformError(kInvalidIcon);
     const std::size_t count = u16At(file, 4);
     if (count == 0) throw PlatformError(kInvalidIcon);
-    if (file.size() < kDirectoryHeaderSize + count * kDirectoryEntrySize) throw PlatformError(kReadError);
+    if (file.size() < kIconDirectoryHeaderSize + count * kIconDirectoryEntrySize) throw PlatformError(kReadError);
 
     std::vector<Bytes> images;
     images.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t entry = kDirectoryHeaderSize + i * kDirectoryEntrySize;
+        const std::size_t entry = kIconDirectoryHeaderSize + i * kIconDirectoryEntrySize;
         const std::uint64_t size = u32At(file, entry + 8);
         const std::uint64_t offset = u32At(file, entry + 12);
         if (offset > file.size() || size > file.size() - offset) throw PlatformError(kReadError);

@@ -4,14 +4,6 @@
 #include "icon/IconPalette.h"
 
 namespace {
-constexpr std::uint32_t kDirectorySize = 6 + 16;
-constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kColorTableSize = 16 * 4;
-constexpr std::uint32_t kColorBitsSize = kIconSide * kIconSide / 2;
-constexpr std::uint32_t kMaskRowSize = kIconSide / 8;
-constexpr std::uint32_t kImageSize = kInfoHeaderSize + kColorTableSize + kColorBitsSize + kMaskRowSize * kIconSide;
-static_assert(kDirectorySize + kImageSize == kIconFileSize);
-
 class LittleEndianWriter {
 public:
     explicit LittleEndianWriter(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
@@ -51,24 +43,24 @@ std::vector<std::uint8_t> encodeIconFile(const Bitmap& model)
     out.u16(1);  // image count
     out.u8(kIconSide);
     out.u8(kIconSide);
-    out.u8(16);  // colour count
+    out.u8(kIconFileColorCount);
     out.u8(0);
     out.u16(0);
     out.u16(0);
-    out.u32(kImageSize);
-    out.u32(kDirectorySize);
+    out.u32(kIconImageSize);
+    out.u32(kIconDirectorySize);
 
     // Image header: its height counts the colour rows and the mask rows.
-    out.u32(kInfoHeaderSize);
+    out.u32(kIconInfoHeaderSize);
     out.u32(kIconSide);
     out.u32(2 * kIconSide);
     out.u16(1);  // planes
-    out.u16(4);  // bits per pixel
+    out.u16(kIconColorBitsPerCell);
     out.u32(0);  // no compression
-    out.u32(kColorBitsSize);
+    out.u32(kIconColorBitsSize);
     out.u32(0);
     out.u32(0);
-    out.u32(16);  // colours used
+    out.u32(kIconFileColorCount);  // colours used
     out.u32(0);
 
     for (ColorValue color : kIconFileColors) {
@@ -83,12 +75,14 @@ std::vector<std::uint8_t> encodeIconFile(const Bitmap& model)
     auto colorIndex = [&](int x, int y) { return iconColorBits(model.pixel(x, y), transparent); };
 
     // Both bit planes run from the bottom row up; the left pixel takes the high bits.
+    static_assert(kIconCellsPerColorByte == 2);
     for (int y = kIconSide - 1; y >= 0; --y)
-        for (int x = 0; x < kIconSide; x += 2) out.u8((colorIndex(x, y) << 4) | colorIndex(x + 1, y));
+        for (int x = 0; x < kIconSide; x += kIconCellsPerColorByte)
+            out.u8((colorIndex(x, y) << kIconColorBitsPerCell) | colorIndex(x + 1, y));
     for (int y = kIconSide - 1; y >= 0; --y)
-        for (int x = 0; x < kIconSide; x += 8) {
+        for (int x = 0; x < kIconSide; x += kIconCellsPerMaskByte) {
             std::uint32_t maskByte = 0;
-            for (int bit = 0; bit < 8; ++bit)
+            for (int bit = 0; bit < kIconCellsPerMaskByte; ++bit)
                 if (isTransparent(x + bit, y)) maskByte |= 0x80u >> bit;
             out.u8(maskByte);
         }

@@ -1,10 +1,9 @@
 #pragma once
+#include "icon/IconFileFormat.h"
 #include "platform/Bitmap.h"
 
 #include <cstdint>
 #include <vector>
-
-constexpr std::size_t kIconFileSize = 766;
 
 // The transparent colour of the file saved from a 32 × 32 model: its lower-left cell's, model
 // pixel (0, 31). Every pixel of exactly that colour is transparent in the file.
@@ -19,7 +18,7 @@ inline bool isIconTransparent(ColorValue color, ColorValue transparentColor)
 // its colour (nearestIconFileColor), which is the colour itself for the sixteen table colours.
 int iconColorBits(ColorValue color, ColorValue transparentColor);
 
-// The bytes of the icon file saved from a 32 × 32 model: one 32 × 32 image of 4 bits per pixel
-// with the sixteen colours of kIconFileColors (iconColorBits) and a transparency mask, 1 for the
-// pixels of the transparent colour, little-endian.
+// The kIconFileSize bytes of the icon file saved from a 32 × 32 model: one 32 × 32 image of 4 bits
+// per pixel with the sixteen colours of kIconFileColors (iconColorBits) and a transparency mask,
+// 1 for the pixels of the transparent colour, little-endian (icon/IconFileFormat.h).
 std::vector<std::uint8_t> encodeIconFile(const Bitmap& model);

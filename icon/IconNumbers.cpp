@@ -10,7 +10,10 @@
 #include "numbers/ReportText.h"
 
 namespace {
-std::string tableIndexText(int index) { return std::to_string(index) + " = " + binaryDigits(index, 4); }
+std::string tableIndexText(int index)
+{
+    return std::to_string(index) + " = " + binaryDigits(index, kIconColorBitsPerCell);
+}
 
 // What saving writes for the cell: its four colour bits and its mask bit.
 void reportCell(ReportText& report, const IconCellNumbers& cell, ColorValue transparentColor)
@@ -22,12 +25,14 @@ void reportCell(ReportText& report, const IconCellNumbers& cell, ColorValue tran
 
     const int nearest = nearestIconFileColor(color);
     const bool transparent = isIconTransparent(color, transparentColor);
-    if (iconFileColorIndex(color)) report.line("  色の表の番号  " + tableIndexText(nearest) + "（2進数 4 ビット）");
+    if (iconFileColorIndex(color))
+        report.line("  色の表の番号  " + tableIndexText(nearest) + "（2進数 " + std::to_string(kIconColorBitsPerCell) +
+                    " ビット）");
     if (transparent)
         report.line("  左下のマスと同じ色なので、保存すると透明になります");
     else if (!iconFileColorIndex(color))
-        report.line("  16 色にない色なので、保存するといちばん近い " + colorCode(kIconFileColors[nearest]) +
-                    "（色の表の番号 " + tableIndexText(nearest) + "）になります");
+        report.line("  " + std::to_string(kIconFileColorCount) + " 色にない色なので、保存するといちばん近い " +
+                    colorCode(kIconFileColors[nearest]) + "（色の表の番号 " + tableIndexText(nearest) + "）になります");
     const int colorBits = iconColorBits(color, transparentColor);
 
     if (cell.column < 0 || cell.column >= kIconSide || cell.row < 0 || cell.row >= kIconSide) return;
@@ -38,15 +43,22 @@ void reportCell(ReportText& report, const IconCellNumbers& cell, ColorValue tran
     report.line("ファイルの中の位置（先頭を 0 とするバイトの番号）");
     report.line("  下の行から書くので、行 " + std::to_string(cell.row) + " の前に " + std::to_string(kIconSide - 1) +
                 " − " + std::to_string(cell.row) + " = " + std::to_string(storedRow) + " 行");
-    auto offsetSum = [&](int planeOffset, int rowSize, int byteInRow, int offset) {
-        return std::to_string(planeOffset) + " + " + std::to_string(rowSize) + " × " + std::to_string(storedRow) +
-               " + " + std::to_string(byteInRow) + " = " + std::to_string(offset);
+    // The byte's offset as the plane's offset, the rows stored before the cell's and its byte in the row.
+    auto placeLine = [&](int planeOffset, int rowSize, int offset) {
+        const int byteInRow = offset - planeOffset - rowSize * storedRow;
+        return "    " + std::to_string(planeOffset) + " + " + std::to_string(rowSize) + " × " +
+               std::to_string(storedRow) + " + " + std::to_string(byteInRow) + " = " + std::to_string(offset);
     };
-    report.line("  色のビット（1 行 16 バイト、1 バイトに 2 マス）");
-    report.line("    " + offsetSum(kIconColorBitsOffset, kIconColorBitsRowSize, cell.column / 2, bitsPlace.offset) +
-                " の" + (bitsPlace.upperHalf ? "上位" : "下位") + " 4 ビット  " + binaryDigits(colorBits, 4));
-    report.line("  マスク（1 行 4 バイト、1 バイトに 8 マス）");
-    report.line("    " + offsetSum(kIconMaskOffset, kIconMaskRowSize, cell.column / 8, maskPlace.offset) + " の左から " +
+    auto planeLine = [](const char* name, int rowSize, int cellsPerByte) {
+        return std::string("  ") + name + "（1 行 " + std::to_string(rowSize) + " バイト、1 バイトに " +
+               std::to_string(cellsPerByte) + " マス）";
+    };
+    report.line(planeLine("色のビット", kIconColorBitsRowSize, kIconCellsPerColorByte));
+    report.line(placeLine(kIconColorBitsOffset, kIconColorBitsRowSize, bitsPlace.offset) + " の" +
+                (bitsPlace.upperHalf ? "上位 " : "下位 ") + std::to_string(kIconColorBitsPerCell) + " ビット  " +
+                binaryDigits(colorBits, kIconColorBitsPerCell));
+    report.line(planeLine("マスク", kIconMaskRowSize, kIconCellsPerMaskByte));
+    report.line(placeLine(kIconMaskOffset, kIconMaskRowSize, maskPlace.offset) + " の左から " +
                 std::to_string(maskPlace.bitFromLeft + 1) + " 番目のビット  " + (transparent ? "1" : "0"));
 }
 }  // namespace

@@ -48,7 +48,7 @@ TGazouForm::TGazouForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique
     ui->Image3->hide();
     for (QComboBox* box : {ui->RCB, ui->GCB, ui->BCB}) {
         for (const std::string_view item : kTintItems) box->addItem(QString::fromUtf8(item.data(), item.size()));
-        box->setCurrentIndex(tintItemIndex("0"));
+        box->setCurrentIndex(kNeutralTintItem);
     }
 
     connectHandler(ui->OpenB, &QPushButton::clicked, this, &TGazouForm::OpenBClick);

@@ -2,6 +2,7 @@
 
 #include "numbers/ColorNumbers.h"
 #include "numbers/DataAmount.h"
+#include "numbers/GridSizeLines.h"
 #include "numbers/NumberText.h"
 #include "numbers/ReportText.h"
 #include "numbers/TextColumns.h"
@@ -11,6 +12,7 @@
 #include "picture/VisibleSquare.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 constexpr int kFullColourBits = 24;
@@ -44,14 +46,8 @@ void reportMosaic(ReportText& report, int cellsAsked)
     const int n = mosaicCellsUsed(cellsAsked);
     const int side = mosaicCellSide(n);
     const int cells = mosaicCellsPerSide(n);
-    const std::string squareSide = std::to_string(kVisibleSide);
     report.line("  N = " + std::to_string(n));
-    report.line("  1 マスの大きさ  " + squareSide + " ÷ " + std::to_string(n) + " = " + std::to_string(side) +
-                " 画素（切り捨て）");
-    report.line("  1 辺のマスの数  " + squareSide + " ÷ " + std::to_string(side) + " = " + std::to_string(cells) + " 個");
-    if (cells != n)
-        report.line("  N = " + std::to_string(n) + " ですが、マスは " + std::to_string(cells) + " × " +
-                    std::to_string(cells) + " 個並びます");
+    report.lines(gridSizeLines(kVisibleSide, n, side, cells), "  ");
     const std::int64_t cellCount = static_cast<std::int64_t>(cells) * cells;
     report.line("  データ量（1 マス 24 ビット）  " + std::to_string(cells) + " × " + std::to_string(cells) + " × 24 = " +
                 groupedNumber(cellCount * kFullColourBits) + " ビット");
@@ -96,12 +92,12 @@ void reportTint(ReportText& report, const TintItems& items)
     using Align = TextTable::Align;
     TextTable steps({Align::Left, Align::Right, Align::Left});
     auto addStep = [&](const char* name, int index) {
-        if (index < 0 || index >= static_cast<int>(kTintItems.size())) index = tintItemIndex("0");
-        const std::string tenths = std::to_string(index < 10 ? 10 - index : index - 10);
-        const std::string effect = index < 10    ? "255 に向けて " + tenths + "/10 近づける"
-                                   : index > 10 ? "0 に向けて " + tenths + "/10 近づける"
+        const int tenths = tintTenths(index);
+        const std::string amount = std::to_string(std::abs(tenths));
+        const std::string effect = tenths > 0    ? "255 に向けて " + amount + "/10 近づける"
+                                   : tenths < 0 ? "0 に向けて " + amount + "/10 近づける"
                                                 : "そのまま";
-        steps.addRow({name, std::string(kTintItems[index]), effect});
+        steps.addRow({name, std::string(kTintItems[tintItemUsed(index)]), effect});
     };
     addStep("赤", items.red);
     addStep("緑", items.green);

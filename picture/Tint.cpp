@@ -19,9 +19,9 @@ struct TintLine {
 
 TintLine tintLine(int itemIndex)
 {
-    const int k = itemIndex < 0 || itemIndex > 20 ? 10 : itemIndex;
-    if (k <= 10) return {k, 255 * (10 - k)};
-    return {20 - k, 9};
+    const int tenths = tintTenths(itemIndex);
+    if (tenths >= 0) return {10 - tenths, 255 * tenths};
+    return {10 + tenths, 9};
 }
 
 int tinted(int c, TintLine line) { return (line.scale * c + line.offset) / 10; }
@@ -90,8 +90,15 @@ void tintRow(const ColorValue* in, ColorValue* out, int width, const TintBlock& 
 int tintItemIndex(std::string_view text)
 {
     const auto found = std::find(kTintItems.begin(), kTintItems.end(), text);
-    return found == kTintItems.end() ? 10 : static_cast<int>(found - kTintItems.begin());
+    return found == kTintItems.end() ? kNeutralTintItem : static_cast<int>(found - kTintItems.begin());
 }
+
+int tintItemUsed(int itemIndex)
+{
+    return itemIndex < 0 || itemIndex >= static_cast<int>(kTintItems.size()) ? kNeutralTintItem : itemIndex;
+}
+
+int tintTenths(int itemIndex) { return kNeutralTintItem - tintItemUsed(itemIndex); }
 
 int tintComponent(int c, int itemIndex) { return tinted(c, tintLine(itemIndex)); }
 

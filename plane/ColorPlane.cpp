@@ -56,7 +56,7 @@ Primary primaryAfter(Primary primary)
     return Primary::Red;
 }
 
-int manualAmount(int trackPosition) { return trackPosition >= 32 ? 0 : 255 - 8 * trackPosition; }
+int manualAmount(int trackPosition) { return trackPosition >= kLastManualPosition ? 0 : 255 - 8 * trackPosition; }
 
 ColorValue planeColor(Primary manualColor, int manualAmount, int xAmount, int yAmount)
 {

@@ -8,7 +8,9 @@ enum class Primary { Red, Green, Blue };
 // The primary after the given one: red → green → blue → red.
 Primary primaryAfter(Primary primary);
 
-// The manual amount for a track bar position 0 .. 32: 255, 247, …, 7, and 0 at the end.
+// The manual amount for a track bar position 0 … kLastManualPosition: 255, 247, …, 7, and 0 at
+// the end. The window's track bar holds that range.
+constexpr int kLastManualPosition = 32;
 int manualAmount(int trackPosition);
 
 // The colour with the manual primary at manualAmount and the x- and y-axis primaries at the

@@ -30,6 +30,7 @@ TGradForm::TGradForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<U
 {
     grad = {};
     ui->setupUi(this);
+    ui->TrackBar1->setRange(0, kLastManualPosition);
     setUpForm(this);
 
     const std::array<std::pair<QRadioButton*, Primary>, 3> radioButtons{

@@ -2,12 +2,13 @@
 
 #include "numbers/ColorNumbers.h"
 #include "numbers/ReportText.h"
+#include "quiz/QuestionColorSet.h"
 
 std::string settingsReport(const SettingsNumbers& numbers)
 {
     ReportText report;
     report.line("問題カラーの設定");
-    if (numbers.entry < 1 || numbers.entry > 8) {
+    if (numbers.entry < 1 || numbers.entry > kQuestionCount) {
         report.line("番号を選ぶと、その色を表示します");
         return report.text();
     }

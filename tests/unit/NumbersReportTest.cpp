@@ -125,7 +125,7 @@ TEST(NumbersReport, DecompositionFollowsTheSweep)
         {true, SweepPhase::Finished, 299, "合成が終わりました"},
     };
     for (const Case& c : cases) {
-        const SweepNumbers sweep{c.merging, c.phase, c.position, rgbColor(0, 120, 25), rgbColor(250, 0, 0), kWhite};
+        const SweepNumbers sweep{{c.position, c.phase, c.merging}, rgbColor(0, 120, 25), rgbColor(250, 0, 0), kWhite};
         expectLines(decompositionReport({true, 150, 150, kQuestionOne, sweep}),
                     {c.stage, "  分けた四角の中心  (0, 120, 25)     #007819", "  右の赤のコピー    (250, 0, 0)      #FA0000",
                      "  下の緑のコピー    (255, 255, 255)  #FFFFFF"});
