@@ -7,7 +7,7 @@
 # Tests and benchmarks drive the windows from outside and may include any of them.
 cmake_minimum_required(VERSION 3.25)
 
-set(exercise_folders decompose plane quiz characters picture icon)
+set(exercise_folders decompose plane quiz characters picture icon sound)
 set(program_folders app picturefiles platform numbers ${exercise_folders})
 set(window_headers
   app/Pixen_main.h app/Helpunit.h picture/Waitunit.h decompose/Colorbunkai.h plane/Grad.h quiz/Colorunit.h

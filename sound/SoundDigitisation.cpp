@@ -1,0 +1,73 @@
+#include "sound/SoundDigitisation.h"
+
+#include "numbers/NumberText.h"
+
+#include <algorithm>
+
+SamplingRateChoice chosenSamplingRate(int asked, int clipRate)
+{
+    if (asked > clipRate) return {clipRate, true};
+    return {std::max(asked, kLowestSamplingRate), false};
+}
+
+SamplingRateChoice defaultSamplingRate(int clipRate) { return chosenSamplingRate(kDefaultSamplingRate, clipRate); }
+
+int clampedQuantisationBits(int bits) { return std::clamp(bits, kLowestQuantisationBits, kHighestQuantisationBits); }
+
+namespace {
+std::int64_t ceilingOfQuotient(std::int64_t numerator, std::int64_t denominator)
+{
+    return (numerator + denominator - 1) / denominator;
+}
+}  // namespace
+
+std::int64_t digitisedSampleCount(std::int64_t clipLength, int clipRate, int samplingRate)
+{
+    return ceilingOfQuotient(clipLength * samplingRate, clipRate);
+}
+
+std::int64_t sampledClipIndex(std::int64_t k, int clipRate, int samplingRate) { return k * clipRate / samplingRate; }
+
+std::int64_t firstSampleFrom(std::int64_t clipIndex, int clipRate, int samplingRate)
+{
+    return ceilingOfQuotient(clipIndex * samplingRate, clipRate);
+}
+
+int quantisationLevel(std::int16_t sample, int bits) { return (sample + 32768) >> (16 - bits); }
+
+std::int16_t levelValue(int level, int bits) { return static_cast<std::int16_t>((level << (16 - bits)) - 32768); }
+
+std::string levelCode(int level, int bits) { return binaryDigits(static_cast<std::uint32_t>(level), bits); }
+
+DigitisedSound digitiseSound(const SoundClip& clip, int samplingRate, int bits)
+{
+    const auto count = digitisedSampleCount(static_cast<std::int64_t>(clip.samples.size()), clip.rate, samplingRate);
+    DigitisedSound sound{samplingRate, bits, std::vector<std::uint16_t>(static_cast<std::size_t>(count))};
+    for (std::int64_t k = 0; k < count; ++k) {
+        const std::int16_t sample = clip.samples[static_cast<std::size_t>(sampledClipIndex(k, clip.rate, samplingRate))];
+        sound.levels[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(quantisationLevel(sample, bits));
+    }
+    return sound;
+}
+
+std::vector<std::int16_t> convertedSamples(const DigitisedSound& sound, int outputRate)
+{
+    const auto count = static_cast<std::int64_t>(sound.levels.size());
+    const std::int64_t outputCount = ceilingOfQuotient(count * outputRate, sound.samplingRate);
+    std::vector<std::int16_t> output(static_cast<std::size_t>(outputCount));
+    for (std::int64_t t = 0; t < outputCount; ++t) {
+        const std::int64_t k = t * sound.samplingRate / outputRate;
+        output[static_cast<std::size_t>(t)] = levelValue(sound.levels[static_cast<std::size_t>(k)], sound.bits);
+    }
+    return output;
+}
+
+std::int64_t viewSampleCount(int widthMs, int clipRate)
+{
+    return ceilingOfQuotient(static_cast<std::int64_t>(widthMs) * clipRate, 1000);
+}
+
+std::int64_t clampedViewStart(std::int64_t start, std::int64_t clipLength, int widthMs, int clipRate)
+{
+    return std::clamp<std::int64_t>(start, 0, std::max<std::int64_t>(0, clipLength - viewSampleCount(widthMs, clipRate)));
+}
