@@ -18,6 +18,12 @@ constexpr int kLowestSineFrequency = 1;
 constexpr int kHighestSineFrequency = 20000;
 constexpr int kDefaultSineFrequency = 440;
 
+// A recording: the microphone's one channel at kRecordingRate, until stopped or for at most
+// kLongestRecordingSeconds.
+constexpr int kRecordingRate = 48000;
+constexpr int kLongestRecordingSeconds = 10;
+constexpr int kMostRecordedSamples = kRecordingRate * kLongestRecordingSeconds;
+
 // A frequency outside kLowestSineFrequency … kHighestSineFrequency is taken as the nearest limit.
 int clampedSineFrequency(int frequency);
 

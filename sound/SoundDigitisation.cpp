@@ -15,7 +15,7 @@ SamplingRateChoice defaultSamplingRate(int clipRate) { return chosenSamplingRate
 int clampedQuantisationBits(int bits) { return std::clamp(bits, kLowestQuantisationBits, kHighestQuantisationBits); }
 
 namespace {
-std::int64_t ceilingOfQuotient(std::int64_t numerator, std::int64_t denominator)
+std::int64_t ceilingOfSoundQuotient(std::int64_t numerator, std::int64_t denominator)
 {
     return (numerator + denominator - 1) / denominator;
 }
@@ -23,14 +23,14 @@ std::int64_t ceilingOfQuotient(std::int64_t numerator, std::int64_t denominator)
 
 std::int64_t digitisedSampleCount(std::int64_t clipLength, int clipRate, int samplingRate)
 {
-    return ceilingOfQuotient(clipLength * samplingRate, clipRate);
+    return ceilingOfSoundQuotient(clipLength * samplingRate, clipRate);
 }
 
 std::int64_t sampledClipIndex(std::int64_t k, int clipRate, int samplingRate) { return k * clipRate / samplingRate; }
 
 std::int64_t firstSampleFrom(std::int64_t clipIndex, int clipRate, int samplingRate)
 {
-    return ceilingOfQuotient(clipIndex * samplingRate, clipRate);
+    return ceilingOfSoundQuotient(clipIndex * samplingRate, clipRate);
 }
 
 int quantisationLevel(std::int16_t sample, int bits) { return (sample + 32768) >> (16 - bits); }
@@ -53,7 +53,7 @@ DigitisedSound digitiseSound(const SoundClip& clip, int samplingRate, int bits)
 std::vector<std::int16_t> convertedSamples(const DigitisedSound& sound, int outputRate)
 {
     const auto count = static_cast<std::int64_t>(sound.levels.size());
-    const std::int64_t outputCount = ceilingOfQuotient(count * outputRate, sound.samplingRate);
+    const std::int64_t outputCount = ceilingOfSoundQuotient(count * outputRate, sound.samplingRate);
     std::vector<std::int16_t> output(static_cast<std::size_t>(outputCount));
     for (std::int64_t t = 0; t < outputCount; ++t) {
         const std::int64_t k = t * sound.samplingRate / outputRate;
@@ -64,7 +64,7 @@ std::vector<std::int16_t> convertedSamples(const DigitisedSound& sound, int outp
 
 std::int64_t viewSampleCount(int widthMs, int clipRate)
 {
-    return ceilingOfQuotient(static_cast<std::int64_t>(widthMs) * clipRate, 1000);
+    return ceilingOfSoundQuotient(static_cast<std::int64_t>(widthMs) * clipRate, 1000);
 }
 
 std::int64_t clampedViewStart(std::int64_t start, std::int64_t clipLength, int widthMs, int clipRate)

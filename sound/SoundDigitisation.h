@@ -8,7 +8,8 @@
 #include <vector>
 
 // Digitising a clip: point sampling at fs (no filter, so aliasing is heard as it is taught),
-// then quantising each sample to b bits.
+// then quantising each sample to b bits. The functions below take fs and b as chosenSamplingRate
+// and clampedQuantisationBits give them, and an output rate above 0.
 
 constexpr int kLowestSamplingRate = 100;
 constexpr int kDefaultSamplingRate = 8000;

@@ -96,9 +96,9 @@ SampleKind sampleKind(int format)
 
 // libsndfile hands integer samples left-justified in 32 bits, so the top 16 bits are the sample:
 // an 8-bit u arrives as (u − 128) << 24 and leaves as (u − 128) × 256.
-std::int32_t integerSample(int value) { return value >> 16; }
+std::int32_t integerSoundSample(int value) { return value >> 16; }
 
-std::int32_t floatSample(float value)
+std::int32_t floatSoundSample(float value)
 {
     if (std::isnan(value)) return 0;
     return static_cast<std::int32_t>(std::lround(std::clamp(static_cast<double>(value) * 32767, -32768.0, 32767.0)));
@@ -112,7 +112,7 @@ std::int16_t mixedSample(std::int64_t sum, int channels)
 }
 
 template <typename Value>
-void readFrames(SNDFILE* file, int channels, std::int64_t mostFrames, SoundFileReading& reading,
+void readSoundFrames(SNDFILE* file, int channels, std::int64_t mostFrames, SoundFileReading& reading,
                 sf_count_t (*readValues)(SNDFILE*, Value*, sf_count_t), std::int32_t (*toSample)(Value))
 {
     constexpr sf_count_t kFramesAChunk = 4096;
@@ -150,10 +150,10 @@ SoundFileReading readOpenSoundFile(SNDFILE* file, const SF_INFO& info, std::opti
     SoundFileReading reading;
     reading.clip.rate = info.samplerate;
     const std::int64_t longest = static_cast<std::int64_t>(kLongestFileSeconds) * info.samplerate;
-    const std::int64_t cap = std::min(longest, mostFrames.value_or(longest));
+    const std::int64_t cap = std::clamp<std::int64_t>(mostFrames.value_or(longest), 0, longest);
     if (info.frames > 0) reading.clip.samples.reserve(static_cast<std::size_t>(std::min<std::int64_t>(info.frames, cap)));
-    if (kind == SampleKind::Integer) readFrames<int>(file, info.channels, cap, reading, sf_read_int, integerSample);
-    else readFrames<float>(file, info.channels, cap, reading, sf_read_float, floatSample);
+    if (kind == SampleKind::Integer) readSoundFrames<int>(file, info.channels, cap, reading, sf_read_int, integerSoundSample);
+    else readSoundFrames<float>(file, info.channels, cap, reading, sf_read_float, floatSoundSample);
     if (reading.clip.samples.empty()) return soundFailure("音の標本がひとつもありません。");
     return reading;
 }

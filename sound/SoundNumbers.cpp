@@ -4,6 +4,7 @@
 #include "numbers/NumberText.h"
 #include "numbers/ReportText.h"
 #include "numbers/TextColumns.h"
+#include "sound/SoundFileReader.h"
 #include "sound/SoundWavFile.h"
 
 #include <algorithm>
@@ -39,10 +40,9 @@ std::string soundDecimalText(std::int64_t numerator, std::int64_t denominator, i
 void reportClip(ReportText& report, const SoundClip& clip, const SoundNumbers& numbers)
 {
     const auto length = static_cast<std::int64_t>(clip.samples.size());
-    report.line(numbers.sineFrequency ? "音  正弦波 " + groupedNumber(*numbers.sineFrequency) + " Hz" : std::string("音  ファイルまたは録音"));
-    report.line("  " + groupedNumber(clip.rate) + " Hz で " + groupedNumber(length) + " 個 ＝ " +
-                groupedNumber(length) + " ÷ " + groupedNumber(clip.rate) + " ＝ " + soundDecimalText(length, clip.rate, 3) +
-                " 秒");
+    report.line("音  " + clipDescription(clip, numbers.origin));
+    report.line("  長さ  " + groupedNumber(length) + " ÷ " + groupedNumber(clip.rate) + " ＝ " +
+                soundDecimalText(length, clip.rate, 3) + " 秒");
 }
 
 void reportSampling(ReportText& report, const SoundClip& clip, const SoundNumbers& numbers)
@@ -84,7 +84,7 @@ void reportCoding(ReportText& report, const SoundClip& clip, const SoundNumbers&
     if (!bitString.empty()) report.line("  ビット列  " + bitString);
 }
 
-void reportAmount(ReportText& report, const SoundClip& clip, const SoundNumbers& numbers)
+void reportSoundDataAmount(ReportText& report, const SoundClip& clip, const SoundNumbers& numbers)
 {
     const std::int64_t fs = numbers.samplingRate;
     const int b = numbers.bits;
@@ -116,23 +116,23 @@ void reportWavFile(ReportText& report, const SoundClip& clip, const SoundNumbers
 {
     const int b = numbers.bits;
     const std::int64_t count = digitisedSampleCount(static_cast<std::int64_t>(clip.samples.size()), clip.rate, numbers.samplingRate);
-    const int bytesASample = wavSampleBits(b) / 8;
+    const int sampleBits = wavSampleBits(b);
+    const int bytesASample = sampleBits / 8;
     report.line("保存するファイル（WAV）  " + std::to_string(kWavHeaderBytes) + " ＋ " + groupedNumber(count) + " × " +
                 std::to_string(bytesASample) + " ＝ " + groupedNumber(wavFileSize(count, b)) + " バイト");
-    report.line("  先頭に " + std::to_string(kWavHeaderBytes) + " バイトのヘッダー（形式や標本化周波数）があります");
-    if (b == 8 || b == 16)
-        report.line("  1 標本を " + std::to_string(b) + " ビット（" + std::to_string(bytesASample) + " バイト）で保存します");
-    else
-        report.line("  1 標本を " + std::to_string(b) + " ビットではなく " + std::to_string(wavSampleBits(b)) + " ビット（" +
-                    std::to_string(bytesASample) + " バイト）で保存します（WAV は 8 ビット以下を 1 バイト、それより多いと 2 バイトにします）");
+    report.line("  データ量の " + groupedNumber(bytesForBits(count * b)) + " バイトと違うのは:");
+    report.line("  ・先頭に " + std::to_string(kWavHeaderBytes) + " バイトのヘッダー（形式、標本化周波数など）があるから");
+    if (b != sampleBits)
+        report.line("  ・WAV は 1 標本を 8 ビット以下なら 1 バイト、それより多いと 2 バイトで書くので、" + std::to_string(b) +
+                    " ビットの標本も " + std::to_string(sampleBits) + " ビットになるから");
 }
 
 void reportHighestFrequency(ReportText& report, const SoundNumbers& numbers)
 {
     const std::int64_t fs = numbers.samplingRate;
     report.line("記録できる最高の周波数  " + groupedNumber(fs) + " ÷ 2 ＝ " + groupedNumber(fs / 2) + (fs % 2 ? ".5" : "") + " Hz");
-    if (!numbers.sineFrequency) return;
-    const std::int64_t f = *numbers.sineFrequency;
+    if (numbers.origin.source != SoundSource::Sine) return;
+    const std::int64_t f = numbers.origin.sineFrequency;
     if (2 * f <= fs) {
         report.line("  正弦波 " + groupedNumber(f) + " Hz はそのまま記録できます");
         return;
@@ -143,6 +143,25 @@ void reportHighestFrequency(ReportText& report, const SoundNumbers& numbers)
                 " × " + std::to_string(multiple) + "| ＝ " + groupedNumber(heard) + " Hz に聞こえます（折り返し雑音）");
 }
 }  // namespace
+
+std::string clipDescription(const SoundClip& clip, const ClipOrigin& origin)
+{
+    const auto length = static_cast<std::int64_t>(clip.samples.size());
+    std::string name;
+    switch (origin.source) {
+    case SoundSource::Sine: name = "正弦波 " + groupedNumber(origin.sineFrequency) + " Hz"; break;
+    case SoundSource::File: name = "ファイル " + origin.fileName; break;
+    case SoundSource::Recording: name = "録音"; break;
+    }
+    return name + "（" + groupedNumber(clip.rate) + " Hz、" + soundDecimalText(length, clip.rate, 3) + " 秒、" +
+           groupedNumber(length) + " 個" +
+           (origin.shortened ? "、最初の " + std::to_string(kLongestFileSeconds) + " 秒だけ" : "") + "）";
+}
+
+std::string samplingRateCapNote(int clipRate)
+{
+    return "この音は " + groupedNumber(clipRate) + " Hz で記録されているので、それより細かくは標本化できません";
+}
 
 std::string soundReport(const SoundClip& clip, const SoundNumbers& numbers)
 {
@@ -158,7 +177,7 @@ std::string soundReport(const SoundClip& clip, const SoundNumbers& numbers)
     report.sectionBreak();
     reportCoding(report, clip, numbers);
     report.sectionBreak();
-    reportAmount(report, clip, numbers);
+    reportSoundDataAmount(report, clip, numbers);
     report.sectionBreak();
     reportWavFile(report, clip, numbers);
     report.sectionBreak();

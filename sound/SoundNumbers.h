@@ -3,12 +3,27 @@
 #include "sound/SoundDigitisation.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
+
+// Where the clip came from, as the line above the window's pictures and the report name it.
+enum class SoundSource { Sine, File, Recording };
+struct ClipOrigin {
+    SoundSource source = SoundSource::Sine;
+    int sineFrequency = kDefaultSineFrequency;  // the sine's f
+    std::string fileName;                       // the file's name, UTF-8, without its folder
+    bool shortened = false;                     // the file was longer than the part kept
+};
+
+// The line above the pictures: what the clip is, its rate, its length and its samples:
+// "正弦波 440 Hz（48,000 Hz、2 秒、96,000 個）".
+std::string clipDescription(const SoundClip& clip, const ClipOrigin& origin);
+
+// The window's note when a sampling rate asked for was above the clip's rate R.
+std::string samplingRateCapNote(int clipRate);
 
 // What the sound window shows, as its numbers window reports it.
 struct SoundNumbers {
-    std::optional<int> sineFrequency;  // f when the clip is the sine, none for a file or a recording
+    ClipOrigin origin;
     int samplingRate = kDefaultSamplingRate;  // fs, as chosenSamplingRate gave it
     int bits = kDefaultQuantisationBits;      // b
     std::int64_t viewStart = 0;               // the clip sample the view starts at
