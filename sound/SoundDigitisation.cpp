@@ -19,6 +19,32 @@ std::int64_t ceilingOfSoundQuotient(std::int64_t numerator, std::int64_t denomin
 {
     return (numerator + denominator - 1) / denominator;
 }
+// ⌊k × numerator ÷ denominator⌋ for k = 0, 1, 2, … in turn, carrying the remainder instead of
+// dividing at every step: a minute at 192 kHz is eleven million steps.
+class SoundIndexWalk {
+public:
+    SoundIndexWalk(std::int64_t numerator, std::int64_t denominator)
+        : whole_(numerator / denominator), part_(numerator % denominator), denominator_(denominator)
+    {
+    }
+    std::int64_t index() const { return index_; }
+    void step()
+    {
+        index_ += whole_;
+        remainder_ += part_;
+        if (remainder_ >= denominator_) {
+            remainder_ -= denominator_;
+            ++index_;
+        }
+    }
+
+private:
+    std::int64_t whole_;
+    std::int64_t part_;
+    std::int64_t denominator_;
+    std::int64_t index_ = 0;
+    std::int64_t remainder_ = 0;
+};
 }  // namespace
 
 std::int64_t digitisedSampleCount(std::int64_t clipLength, int clipRate, int samplingRate)
@@ -39,13 +65,16 @@ std::int16_t levelValue(int level, int bits) { return static_cast<std::int16_t>(
 
 std::string levelCode(int level, int bits) { return binaryDigits(static_cast<std::uint32_t>(level), bits); }
 
+bool drawsLevelLines(int bits) { return (1 << bits) <= kMostLevelLinesDrawn; }
+
 DigitisedSound digitiseSound(const SoundClip& clip, int samplingRate, int bits)
 {
     const auto count = digitisedSampleCount(static_cast<std::int64_t>(clip.samples.size()), clip.rate, samplingRate);
     DigitisedSound sound{samplingRate, bits, std::vector<std::uint16_t>(static_cast<std::size_t>(count))};
-    for (std::int64_t k = 0; k < count; ++k) {
-        const std::int16_t sample = clip.samples[static_cast<std::size_t>(sampledClipIndex(k, clip.rate, samplingRate))];
-        sound.levels[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(quantisationLevel(sample, bits));
+    SoundIndexWalk clipIndex(clip.rate, samplingRate);
+    for (std::uint16_t& level : sound.levels) {
+        level = static_cast<std::uint16_t>(quantisationLevel(clip.samples[static_cast<std::size_t>(clipIndex.index())], bits));
+        clipIndex.step();
     }
     return sound;
 }
@@ -55,9 +84,10 @@ std::vector<std::int16_t> convertedSamples(const DigitisedSound& sound, int outp
     const auto count = static_cast<std::int64_t>(sound.levels.size());
     const std::int64_t outputCount = ceilingOfSoundQuotient(count * outputRate, sound.samplingRate);
     std::vector<std::int16_t> output(static_cast<std::size_t>(outputCount));
-    for (std::int64_t t = 0; t < outputCount; ++t) {
-        const std::int64_t k = t * sound.samplingRate / outputRate;
-        output[static_cast<std::size_t>(t)] = levelValue(sound.levels[static_cast<std::size_t>(k)], sound.bits);
+    SoundIndexWalk k(sound.samplingRate, outputRate);
+    for (std::int16_t& value : output) {
+        value = levelValue(sound.levels[static_cast<std::size_t>(k.index())], sound.bits);
+        k.step();
     }
     return output;
 }

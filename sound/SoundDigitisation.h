@@ -51,6 +51,10 @@ std::int16_t levelValue(int level, int bits);
 // The code of a level: q in b binary digits.
 std::string levelCode(int level, int bits);
 
+// The view draws every level's line with its code while there are at most this many levels.
+constexpr int kMostLevelLinesDrawn = 32;
+bool drawsLevelLines(int bits);
+
 // The clip digitised: its N levels at fs, b bits each.
 struct DigitisedSound {
     int samplingRate = kDefaultSamplingRate;  // fs

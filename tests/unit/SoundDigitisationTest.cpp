@@ -104,6 +104,8 @@ TEST(SoundDigitisation, LevelsCodesAndValues)
         EXPECT_EQ(levelCode(level, c.bits), c.code) << c.sample << " at " << c.bits << " bits";
         EXPECT_EQ(levelValue(level, c.bits), c.value) << c.sample << " at " << c.bits << " bits";
     }
+    EXPECT_TRUE(drawsLevelLines(5));
+    EXPECT_FALSE(drawsLevelLines(6));
 }
 
 TEST(SoundDigitisation, DigitisedSoundHoldsTheLevelOfEachSampledInstant)
@@ -115,6 +117,23 @@ TEST(SoundDigitisation, DigitisedSoundHoldsTheLevelOfEachSampledInstant)
     EXPECT_EQ(digitiseSound(clip, 48000, 16).levels.size(), 13u);
     const DigitisedSound at11025 = digitiseSound(clip, 11025, 16);  // indices 0, 4, 8 of 13
     EXPECT_EQ(at11025.levels, (std::vector<std::uint16_t>{0, 32769, 32668}));
+}
+
+TEST(SoundDigitisation, EverySampleOfALongClipTakesItsIndexExactly)
+{
+    // A ramp whose every sample tells its index, sampled and played at rates that divide nothing.
+    SoundClip ramp{48000, Samples(60000)};
+    for (std::size_t i = 0; i < ramp.samples.size(); ++i) ramp.samples[i] = static_cast<std::int16_t>(static_cast<int>(i) - 30000);
+    for (const int fs : {44100, 11025, 47999, 100}) {
+        const DigitisedSound sound = digitiseSound(ramp, fs, 16);
+        ASSERT_EQ(static_cast<std::int64_t>(sound.levels.size()), digitisedSampleCount(60000, 48000, fs));
+        for (std::size_t k = 0; k < sound.levels.size(); ++k)
+            ASSERT_EQ(sound.levels[k], sampledClipIndex(static_cast<std::int64_t>(k), 48000, fs) + 2768) << "k " << k << " at " << fs;
+        const std::vector<std::int16_t> played = convertedSamples(sound, 44099);
+        for (std::size_t t = 0; t < played.size(); ++t)
+            ASSERT_EQ(played[t], levelValue(sound.levels[static_cast<std::size_t>(static_cast<std::int64_t>(t) * fs / 44099)], 16))
+                << "t " << t << " at " << fs;
+    }
 }
 
 TEST(SoundDigitisation, ConverterHoldsEachValueForItsSamplePeriod)
