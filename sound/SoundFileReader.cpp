@@ -15,13 +15,13 @@ struct SoundBytesSource {
     sf_count_t position = 0;
 };
 
-SoundBytesSource& bytesSource(void* data) { return *static_cast<SoundBytesSource*>(data); }
+SoundBytesSource& sourceOfSoundBytes(void* data) { return *static_cast<SoundBytesSource*>(data); }
 
-sf_count_t soundBytesLength(void* data) { return static_cast<sf_count_t>(bytesSource(data).bytes.size()); }
+sf_count_t soundBytesLength(void* data) { return static_cast<sf_count_t>(sourceOfSoundBytes(data).bytes.size()); }
 
 sf_count_t soundBytesSeek(sf_count_t offset, int whence, void* data)
 {
-    SoundBytesSource& source = bytesSource(data);
+    SoundBytesSource& source = sourceOfSoundBytes(data);
     const auto length = static_cast<sf_count_t>(source.bytes.size());
     const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? source.position : length;
     if (offset < -base || offset > length - base) return -1;
@@ -31,7 +31,7 @@ sf_count_t soundBytesSeek(sf_count_t offset, int whence, void* data)
 
 sf_count_t soundBytesRead(void* into, sf_count_t count, void* data)
 {
-    SoundBytesSource& source = bytesSource(data);
+    SoundBytesSource& source = sourceOfSoundBytes(data);
     const sf_count_t available = std::clamp<sf_count_t>(static_cast<sf_count_t>(source.bytes.size()) - source.position, 0, count);
     std::copy_n(source.bytes.data() + source.position, available, static_cast<std::uint8_t*>(into));
     source.position += available;
@@ -40,7 +40,7 @@ sf_count_t soundBytesRead(void* into, sf_count_t count, void* data)
 
 sf_count_t soundBytesWrite(const void*, sf_count_t, void*) { return 0; }
 
-sf_count_t soundBytesTell(void* data) { return bytesSource(data).position; }
+sf_count_t soundBytesTell(void* data) { return sourceOfSoundBytes(data).position; }
 
 struct SoundFileCloser {
     void operator()(SNDFILE* file) const { sf_close(file); }
