@@ -161,14 +161,15 @@ SoundFileReading readOpenSoundFile(SNDFILE* file, const SF_INFO& info, std::opti
 
 SoundFileReading readSoundFile(const std::filesystem::path& path)
 {
+    // A folder, a device or a pipe is no sound file; reading one could wait for ever.
+    const SoundFileReading cannotOpen{{}, false, "ファイル " + path.string() + " は開けません。"};
+    std::error_code notFound;
+    if (!std::filesystem::is_regular_file(path, notFound)) return cannotOpen;
     SF_INFO info{};
     const OpenSoundFile file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file) {
         const int error = sf_error(nullptr);
-        std::error_code notFound;
-        if (error == SF_ERR_SYSTEM || !std::filesystem::is_regular_file(path, notFound))
-            return {{}, false, "ファイル " + path.string() + " は開けません。"};
-        return openFailure(error);
+        return error == SF_ERR_SYSTEM ? cannotOpen : openFailure(error);
     }
     return readOpenSoundFile(file.get(), info, {});
 }

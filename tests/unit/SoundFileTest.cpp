@@ -202,10 +202,15 @@ TEST(SoundFileReader, ReadsFromAPathAndNamesOneItCannotOpen)
     const Bytes bytes = wavFile(8000, 16, {7, -7});
     std::ofstream(folder.file("clip.wav"), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     EXPECT_EQ(readSoundFile(folder.file("clip.wav")).clip.samples, (Samples{7, -7}));
-    const SoundFileReading missing = readSoundFile(folder.file("missing.wav"));
-    EXPECT_FALSE(missing.read());
-    EXPECT_NE(missing.failure.find("missing.wav"), std::string::npos) << missing.failure;
-    EXPECT_NE(missing.failure.find("開けません"), std::string::npos) << missing.failure;
+    for (const std::string name : {"missing.wav", "folder.wav"}) {
+        if (name == "folder.wav") std::filesystem::create_directory(folder.file(name));
+        const SoundFileReading unread = readSoundFile(folder.file(name));
+        EXPECT_FALSE(unread.read());
+        EXPECT_NE(unread.failure.find(name + " は開けません"), std::string::npos) << unread.failure;
+    }
+    const std::string text = "no sound here";
+    std::ofstream(folder.file("text.wav")) << text;
+    EXPECT_NE(readSoundFile(folder.file("text.wav")).failure.find("音のファイルではありません"), std::string::npos);
 }
 
 TEST(SoundWavFile, BytesAreTheCanonicalHeaderAndTheSamples)
