@@ -2,7 +2,7 @@
 # Runs a fuzzing campaign against one of the program's file readers.
 #   bash scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
 #   e.g. bash scripts/fuzz.sh jpeg 600      bash scripts/fuzz.sh icon 3600 -runs=1000000
-# TARGET is jpeg, bmp, icon, question_colors or start_key. The target is built with clang,
+# TARGET is jpeg, bmp, icon, question_colors, start_key or sound. The target is built with clang,
 # libFuzzer, AddressSanitizer and UBSan in build-fuzz (preset "fuzz") and starts from its corpus
 # tests/fuzz/TARGET with the dictionary tests/fuzz/TARGET.dict. Afterwards the inputs that reach
 # code the corpus did not are merged into tests/fuzz/TARGET; an input that crashes is left in

@@ -7,15 +7,21 @@
 
 #include "icon/IconCanvas.h"
 #include "icon/IconFileWriter.h"
+#include "sound/SoundWavFile.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <sndfile.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <type_traits>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -312,6 +318,74 @@ void writeIconSeeds()
     };
     for (const auto& [name, bytes] : seeds) writeSeed("icon", name, bytes);
 }
+
+// A sound file as libsndfile writes it from interleaved samples, ints left-justified, floats
+// within ±1. Only bytes that depend on the samples alone are written: Ogg's stream serial
+// numbers are random, and a float file's peak chunk holds the time it was written.
+template <typename Value>
+Bytes writtenBySndfile(int format, int rate, int channels, const std::vector<Value>& values)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / ("pixen-sound-seed-" + std::to_string(getpid()));
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (file == nullptr) {
+        std::fprintf(stderr, "libsndfile cannot write format %x: %s\n", format, sf_strerror(nullptr));
+        std::exit(1);
+    }
+    sf_command(file, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
+    if constexpr (std::is_same_v<Value, float>) sf_write_float(file, values.data(), static_cast<sf_count_t>(values.size()));
+    else sf_write_int(file, values.data(), static_cast<sf_count_t>(values.size()));
+    sf_close(file);
+    std::ifstream in(path, std::ios::binary);
+    Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+std::vector<int> soundPattern(int frames, int channels)
+{
+    std::vector<int> values;
+    for (int i = 0; i < frames * channels; ++i) values.push_back(static_cast<int>(static_cast<unsigned>(i * 40503 + i * i * 977) << 8));
+    return values;
+}
+
+void writeSoundSeeds()
+{
+    const Bytes saved8 = wavFileBytes({8000, 3, {0, 1, 2, 3, 4, 5, 6, 7, 7, 6, 5, 4, 3, 2, 1, 0}});
+    const Bytes saved16 = wavFileBytes({11025, 12, {0, 100, 2048, 4095, 3000, 1000, 17, 2222}});
+    Bytes stereo = writtenBySndfile(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, soundPattern(40, 2));
+    Bytes lowRate = saved16;
+    patch32(lowRate, 24, 999);
+    Bytes longHeader = saved16;
+    patch32(longHeader, 40, 0x7FFFFFF0);  // the data chunk claims far more than the file holds
+    const std::string text = "not a sound";
+    const std::pair<const char*, Bytes> seeds[] = {
+        {"saved-8-bit.wav", saved8},
+        {"saved-16-bit.wav", saved16},
+        {"stereo.wav", stereo},
+        {"five-channels-24-bit.wav", writtenBySndfile(SF_FORMAT_WAV | SF_FORMAT_PCM_24, 22050, 5, soundPattern(20, 5))},
+        {"32-bit.wav", writtenBySndfile(SF_FORMAT_WAV | SF_FORMAT_PCM_32, 16000, 1, soundPattern(30, 1))},
+        {"float.wav", writtenBySndfile(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 1, std::vector<float>{0.5f, -0.25f, 1.5f, -2.0f, 0.0f, 1.0f})},
+        {"extensible.wav", writtenBySndfile(SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 48000, 2, soundPattern(30, 2))},
+        {"8-bit.aiff", writtenBySndfile(SF_FORMAT_AIFF | SF_FORMAT_PCM_S8, 8000, 1, soundPattern(30, 1))},
+        {"24-bit.aiff", writtenBySndfile(SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 96000, 2, soundPattern(30, 2))},
+        {"16-bit.flac", writtenBySndfile(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 2, soundPattern(300, 2))},
+        {"8-bit.flac", writtenBySndfile(SF_FORMAT_FLAC | SF_FORMAT_PCM_S8, 8000, 1, soundPattern(300, 1))},
+        {"mu-law.wav", writtenBySndfile(SF_FORMAT_WAV | SF_FORMAT_ULAW, 8000, 1, soundPattern(30, 1))},
+        {"sun.au", writtenBySndfile(SF_FORMAT_AU | SF_FORMAT_PCM_16, 8000, 1, soundPattern(30, 1))},
+        {"rate-999.wav", lowRate},
+        {"data-cut-short.wav", prefix(stereo, stereo.size() - 7)},
+        {"data-longer-than-file.wav", longHeader},
+        {"cut-inside-header.wav", prefix(saved16, 30)},
+        {"no-samples.wav", wavFileBytes({8000, 8, {}})},
+        {"garbage.wav", Bytes(text.begin(), text.end())},
+        {"empty.wav", {}},
+    };
+    for (const auto& [name, bytes] : seeds) writeSeed("sound", name, bytes);
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -324,6 +398,7 @@ int main(int argc, char** argv)
     writeJpegSeeds();
     writeBmpSeeds();
     writeIconSeeds();
+    writeSoundSeeds();
     writeTextSeeds("question_colors",
                    {{"built-in", "1669370l 16082070l 13171737l 8421504l 1372410l 8388736l 16711935l 8388608l"},
                     {"two-items", "100l 200l"},

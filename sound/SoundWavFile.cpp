@@ -1,0 +1,47 @@
+#include "sound/SoundWavFile.h"
+
+#include <string_view>
+
+int wavSampleBits(int bits) { return bits <= 8 ? 8 : 16; }
+
+std::int64_t wavFileSize(std::int64_t sampleCount, int bits)
+{
+    return kWavHeaderBytes + sampleCount * (wavSampleBits(bits) / 8);
+}
+
+namespace {
+void putWavText(std::vector<std::uint8_t>& bytes, std::string_view text) { bytes.insert(bytes.end(), text.begin(), text.end()); }
+
+void putWavNumber(std::vector<std::uint8_t>& bytes, std::uint32_t value, int byteCount)
+{
+    for (int i = 0; i < byteCount; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+}  // namespace
+
+std::vector<std::uint8_t> wavFileBytes(const DigitisedSound& sound)
+{
+    const auto sampleCount = static_cast<std::int64_t>(sound.levels.size());
+    const int sampleBits = wavSampleBits(sound.bits);
+    const auto bytesASample = static_cast<std::uint32_t>(sampleBits / 8);
+    const auto dataBytes = static_cast<std::uint32_t>(wavFileSize(sampleCount, sound.bits) - kWavHeaderBytes);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(wavFileSize(sampleCount, sound.bits)));
+    putWavText(bytes, "RIFF");
+    putWavNumber(bytes, kWavHeaderBytes - 8 + dataBytes, 4);
+    putWavText(bytes, "WAVE");
+    putWavText(bytes, "fmt ");
+    putWavNumber(bytes, 16, 4);  // the format chunk's length for plain PCM
+    putWavNumber(bytes, 1, 2);   // PCM
+    putWavNumber(bytes, 1, 2);   // one channel
+    putWavNumber(bytes, static_cast<std::uint32_t>(sound.samplingRate), 4);
+    putWavNumber(bytes, static_cast<std::uint32_t>(sound.samplingRate) * bytesASample, 4);  // bytes a second
+    putWavNumber(bytes, bytesASample, 2);                                                  // bytes a frame
+    putWavNumber(bytes, static_cast<std::uint32_t>(sampleBits), 2);
+    putWavText(bytes, "data");
+    putWavNumber(bytes, dataBytes, 4);
+    for (const std::uint16_t level : sound.levels) {
+        if (sampleBits == 8) bytes.push_back(static_cast<std::uint8_t>(level << (8 - sound.bits)));
+        else putWavNumber(bytes, static_cast<std::uint16_t>(levelValue(level, sound.bits)), 2);
+    }
+    return bytes;
+}
