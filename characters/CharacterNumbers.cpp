@@ -47,15 +47,21 @@ void reportCharacters(ReportText& report, const CharacterNumbers& numbers)
 void reportGrid(ReportText& report, const GridNumbers& grid)
 {
     const int n = grid.gridCount;
+    const int s = grid.cellSize;
     const int k = grid.cellsPerSide;
+    const std::string square = std::to_string(kDigitisedSide);
     report.line("デジタル化  N = " + std::to_string(n));
-    report.lines(gridSizeLines(kDigitisedSide, n, grid.cellSize, k), "  ");
-    if (grid.rows.empty()) {
-        report.line("  （1 辺が " + std::to_string(kMostGridRowsShown) + " マスより多いので、0 と 1 の並びは省略します）");
-    } else {
-        report.line("  マスの 0 と 1（1 = 黒いマス）");
+    report.line("  標本化：文字の " + square + " × " + square + " 画素をマス目に区切る");
+    report.lines(gridSizeLines(kDigitisedSide, n, s, k), "    ");
+    report.line("  量子化：マスごとに 0 か 1 にする");
+    report.line("    1 マス " + std::to_string(s) + " × " + std::to_string(s) + " = " + std::to_string(s * s) + " 画素");
+    report.line("    白でない画素が " + std::to_string(digitisationInkThreshold(s)) + " 個以上のマス → 1（黒）");
+    report.line("    それより少ないマス → 0（白）");
+    report.line("  符号化：マスの 0 と 1 を 1 行ずつ並べる");
+    if (grid.rows.empty())
+        report.line("    （1 辺が " + std::to_string(kMostGridRowsShown) + " マスより多いので、0 と 1 の並びは省略します）");
+    else
         report.lines(grid.rows, "    ");
-    }
     report.line("  データ量  " + std::to_string(k) + " × " + std::to_string(k) + " = " +
                 bitsToBytesText(static_cast<std::int64_t>(k) * k));
 }

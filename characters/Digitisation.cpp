@@ -25,6 +25,8 @@ void drawLine(Bitmap& bitmap, int fromX, int fromY, int toX, int toY)
 
 int digitisationCellSize(int gridCount) { return kDigitisedSide / std::clamp(gridCount, kFewestGridCells, kMostGridCells); }
 
+int digitisationInkThreshold(int cellSide) { return cellSide * cellSide / 2; }
+
 int digitisationCellsPerSide(int gridCount) { return kDigitisedSide / digitisationCellSize(gridCount); }
 
 void digitise(Bitmap& outline, Bitmap& result, int gridCount)
@@ -33,7 +35,8 @@ void digitise(Bitmap& outline, Bitmap& result, int gridCount)
     const int lastCell = kDigitisedSide - side;
     for (int x = 0; x <= lastCell; x += side)
         for (int y = 0; y <= lastCell; y += side)
-            if (inkedPixels(outline, x, y, side) >= side * side / 2) result.fillRect({x, y, x + side, y + side}, kBlack);
+            if (inkedPixels(outline, x, y, side) >= digitisationInkThreshold(side))
+                result.fillRect({x, y, x + side, y + side}, kBlack);
 
     outline.pen().color = kGridColor;
     for (int x = 0; x <= lastCell; x += side)

@@ -14,6 +14,9 @@ constexpr ColorValue kGridColor = 0xFF0000;  // blue
 // as the nearest limit, so a cell is always at least 2 pixels wide.
 int digitisationCellSize(int gridCount);
 
+// The inked pixels that turn a cell of side s black: s·s / 2, truncated.
+int digitisationInkThreshold(int cellSide);
+
 // The cells per side, K = 290 / s: N up to 20, more from 21 on (22 cells of 13 pixels for 21).
 int digitisationCellsPerSide(int gridCount);
 

@@ -25,11 +25,13 @@ namespace {
 struct GazouunitState {
     // The mode, the drag and the question's saved scroll positions.
     PictureWindowState picture;
-    // The numbers window's: the size of the picture loaded, the tint last applied and the last
-    // click in the enlarged view.
+    // The numbers window's: the size of the picture loaded, the tint last applied, the square
+    // last enlarged, and the last click in the right-hand view since the mode was chosen.
     std::optional<PictureSize> loadedSize;
     TintItems appliedTint;
+    std::optional<Rect> enlargedSquare;
     std::optional<ColorAtPoint> lastClick;
+    std::optional<PicturePixel> lastClickInPicture;
 };
 GazouunitState gazouunit;
 
@@ -61,10 +63,14 @@ TGazouForm::TGazouForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique
         {ui->IroaiRB, &TGazouForm::IroaiRBClick},
     }};
     // The handler is captured by copy-initialising it: clang 14, which builds the fuzz targets,
-    // cannot capture a structured binding itself.
+    // cannot capture a structured binding itself. What a click on the view showed belongs to the
+    // mode it was made in.
     for (const auto& [button, handler] : modeButtons)
         connectHandler(button, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
-            if (checked) (this->*handler)();
+            if (!checked) return;
+            gazouunit.lastClick.reset();
+            gazouunit.lastClickInPicture.reset();
+            (this->*handler)();
         });
     connectHandler(ui->Edit1, &QLineEdit::textChanged, this, &TGazouForm::Edit1Change);
     connectHandler(ui->Image1, &ImageArea::mousePressed, this, &TGazouForm::Image1MouseDown);
@@ -75,9 +81,14 @@ TGazouForm::TGazouForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique
     connectHandler(ui->IroaiB, &QPushButton::clicked, this, &TGazouForm::IroaiBClick);
     // The enlarged view has no handler of the exercise; a click on it shows its pixel's numbers.
     connectHandler(ui->Image2, &ImageArea::mousePressed, this, [this](Qt::MouseButton, int x, int y) {
-        if (const Bitmap* view = ui->Image2->picture())
-            gazouunit.lastClick = ColorAtPoint{x, y, view->pixel(x, y) & kColorMask};
+        const Bitmap* view = ui->Image2->picture();
+        if (!view) return;
+        gazouunit.lastClick = ColorAtPoint{x, y, view->pixel(x, y) & kColorMask};
+        gazouunit.lastClickInPicture =
+            viewPixelInPicture(gazouunit.picture.pictureMode, gazouunit.enlargedSquare,
+                               ui->ScrollBox1->horizontalPosition(), ui->ScrollBox1->verticalPosition(), x, y);
     });
+
 }
 
 TGazouForm::~TGazouForm() = default;
@@ -117,8 +128,10 @@ void TGazouForm::Image1MouseMove(int x, int)
 void TGazouForm::Image1MouseUp(Qt::MouseButton, int x, int)
 {
     Bitmap& picture = ui->Image1->canvas();
-    if (const std::optional<Rect> square = gazouunit.picture.releasePointer(ui->KakudaiRB->isChecked(), picture, x))
+    if (const std::optional<Rect> square = gazouunit.picture.releasePointer(ui->KakudaiRB->isChecked(), picture, x)) {
         ui->Image2->canvas().copyRect({0, 0, kVisibleSide, kVisibleSide}, picture, *square);
+        gazouunit.enlargedSquare = square;
+    }
 }
 
 void TGazouForm::DrawMosaic()
@@ -179,5 +192,6 @@ void TGazouForm::IroaiBClick()
 std::string TGazouForm::numbersReport() const
 {
     return pictureReport({gazouunit.loadedSize, gazouunit.picture.pictureMode, ui->UpDown1->position(),
-                          ui->ListBox1->chosenRow(), gazouunit.appliedTint, gazouunit.lastClick});
+                          ui->ListBox1->chosenRow(), gazouunit.appliedTint, gazouunit.lastClick,
+                          gazouunit.lastClickInPicture});
 }

@@ -46,8 +46,10 @@ void reportMosaic(ReportText& report, int cellsAsked)
     const int n = mosaicCellsUsed(cellsAsked);
     const int side = mosaicCellSide(n);
     const int cells = mosaicCellsPerSide(n);
-    report.line("  N = " + std::to_string(n));
-    report.lines(gridSizeLines(kVisibleSide, n, side, cells), "  ");
+    const std::string square = std::to_string(kVisibleSide);
+    report.line("  標本化：見えている " + square + " × " + square + " 画素をマス目に区切り、マスごとに平均の色にする");
+    report.line("    N = " + std::to_string(n));
+    report.lines(gridSizeLines(kVisibleSide, n, side, cells), "    ");
     const std::int64_t cellCount = static_cast<std::int64_t>(cells) * cells;
     report.line("  データ量（1 マス 24 ビット）  " + std::to_string(cells) + " × " + std::to_string(cells) + " × 24 = " +
                 groupedNumber(cellCount * kFullColourBits) + " ビット");
@@ -63,10 +65,13 @@ void reportLevels(ReportText& report, int levelsItem)
     }
     const int levels = 1 << bitsPerComponent;
     const int bitsPerPixel = 3 * bitsPerComponent;
-    report.line("  " + std::to_string(levels) + " 階調（" + std::to_string(levels) + " = 2 の " +
+    report.line("  量子化：赤・緑・青をそれぞれ " + std::to_string(levels) + " 段階にする");
+    report.line("    " + std::to_string(levels) + " 階調（" + std::to_string(levels) + " = 2 の " +
                 std::to_string(bitsPerComponent) + " 乗）");
-    report.line("  1 色 " + std::to_string(bitsPerComponent) + " ビット、1 画素 " + std::to_string(bitsPerComponent) +
-                " × 3 = " + std::to_string(bitsPerPixel) + " ビット");
+    report.line("    赤・緑・青 それぞれ " + std::to_string(bitsPerComponent) + " ビット");
+    report.line("    1 画素 " + std::to_string(bitsPerComponent) + " × 3 = " + std::to_string(bitsPerPixel) +
+                " ビット → 2 の " + std::to_string(bitsPerPixel) + " 乗 = " +
+                groupedNumber(std::int64_t{1} << bitsPerPixel) + " 色");
 
     constexpr std::int64_t kSquarePixels = static_cast<std::int64_t>(kVisibleSide) * kVisibleSide;
     using Align = TextTable::Align;
@@ -106,6 +111,24 @@ void reportTint(ReportText& report, const TintItems& items)
 }
 }  // namespace
 
+std::optional<PicturePixel> viewPixelInPicture(PictureMode mode, const std::optional<Rect>& enlargedSquare,
+                                               int scrollX, int scrollY, int x, int y)
+{
+    switch (mode) {
+    case PictureMode::Enlarge:
+    case PictureMode::Dragging:
+        if (!enlargedSquare) return std::nullopt;
+        // As Bitmap::copyRect scales the square onto the view.
+        return PicturePixel{enlargedSquare->left + x * enlargedSquare->width() / kVisibleSide,
+                            enlargedSquare->top + y * enlargedSquare->height() / kVisibleSide};
+    case PictureMode::Mosaic:
+    case PictureMode::Levels:
+    case PictureMode::Tint: return PicturePixel{scrollX + x, scrollY + y};
+    case PictureMode::Question: break;
+    }
+    return std::nullopt;
+}
+
 std::string pictureReport(const PictureNumbers& numbers)
 {
     ReportText report;
@@ -127,9 +150,15 @@ std::string pictureReport(const PictureNumbers& numbers)
     }
 
     report.sectionBreak();
-    if (numbers.lastClick)
-        report.lines(colorAtPointLines("右の画面でクリックした場所", *numbers.lastClick));
-    else
+    if (numbers.lastClick) {
+        std::vector<std::string> lines = colorAtPointLines("右の画面でクリックした場所", *numbers.lastClick);
+        const std::optional<PicturePixel>& inPicture = numbers.lastClickInPicture;
+        if (inPicture && numbers.pictureSize && inPicture->x >= 0 && inPicture->y >= 0 &&
+            inPicture->x < numbers.pictureSize->width && inPicture->y < numbers.pictureSize->height)
+            lines.insert(lines.begin() + 1, "  開いた画像では  x = " + std::to_string(inPicture->x) +
+                                                ", y = " + std::to_string(inPicture->y));
+        report.lines(lines);
+    } else
         report.line("右の画面をクリックすると、その画素の色を表示します");
     return report.text();
 }

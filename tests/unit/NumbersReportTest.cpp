@@ -173,8 +173,11 @@ TEST(NumbersReport, DigitisedGridAndItsDataAmount)
     result.fillRect({0, 0, 13, 13}, kBlack);
     CharacterNumbers numbers{"あ", false, {}, gridNumbers(result, 21)};
     std::string report = characterReport(numbers);
-    expectLines(report, {"デジタル化  N = 21", "  1 マスの大きさ  290 ÷ 21 = 13 画素（切り捨て）",
-                         "  1 辺のマスの数  290 ÷ 13 = 22 個", "  N = 21 ですが、マスは 22 × 22 個並びます",
+    expectLines(report, {"デジタル化  N = 21", "  標本化：文字の 290 × 290 画素をマス目に区切る",
+                         "    1 マスの大きさ  290 ÷ 21 = 13 画素（切り捨て）", "    1 辺のマスの数  290 ÷ 13 = 22 個",
+                         "    N = 21 ですが、マスは 22 × 22 個並びます", "  量子化：マスごとに 0 か 1 にする",
+                         "    1 マス 13 × 13 = 169 画素", "    白でない画素が 84 個以上のマス → 1（黒）",
+                         "    それより少ないマス → 0（白）", "  符号化：マスの 0 と 1 を 1 行ずつ並べる",
                          "    1000000000000000000000", "  データ量  22 × 22 = 484 ビット → 61 バイト（端数は切り上げ）"});
 
     numbers.grid = gridNumbers(result, 10);
@@ -183,7 +186,7 @@ TEST(NumbersReport, DigitisedGridAndItsDataAmount)
     EXPECT_FALSE(mentions(report, "ですが"));
 
     numbers.grid = gridNumbers(result, 50);
-    expectLines(characterReport(numbers), {"  （1 辺が 32 マスより多いので、0 と 1 の並びは省略します）",
+    expectLines(characterReport(numbers), {"    （1 辺が 32 マスより多いので、0 と 1 の並びは省略します）",
                                            "  データ量  58 × 58 = 3,364 ビット → 421 バイト（端数は切り上げ）"});
 }
 
@@ -203,23 +206,31 @@ TEST(NumbersReport, PictureInEachMode)
 
     numbers.mode = PictureMode::Mosaic;
     numbers.mosaicCellsAsked = 10;
-    expectLines(pictureReport(numbers), {"モード  解像度", "  1 マスの大きさ  405 ÷ 10 = 40 画素（切り捨て）",
+    expectLines(pictureReport(numbers), {"モード  解像度",
+                                         "  標本化：見えている 405 × 405 画素をマス目に区切り、マスごとに平均の色にする",
+                                         "    N = 10", "    1 マスの大きさ  405 ÷ 10 = 40 画素（切り捨て）",
                                          "  データ量（1 マス 24 ビット）  10 × 10 × 24 = 2,400 ビット",
                                          "  300 バイト ＝ 0.29 KB（1KB = 1024バイト）"});
     numbers.mode = PictureMode::Question;
     numbers.mosaicCellsAsked = 24;
-    expectLines(pictureReport(numbers), {"モード  解像度（出題中）", "  N = 24 ですが、マスは 25 × 25 個並びます",
+    expectLines(pictureReport(numbers), {"モード  解像度（出題中）", "    N = 24 ですが、マスは 25 × 25 個並びます",
                                          "  データ量（1 マス 24 ビット）  25 × 25 × 24 = 15,000 ビット"});
 
     numbers.mode = PictureMode::Levels;
     expectLines(pictureReport(numbers), {"  一覧から階調を選ぶと、そのデータ量を表示します"});
     numbers.levelsItem = 0;
     expectLines(pictureReport(numbers),
-                {"  2 階調（2 = 2 の 1 乗）", "  1 色 1 ビット、1 画素 1 × 3 = 3 ビット",
+                {"  量子化：赤・緑・青をそれぞれ 2 段階にする", "    2 階調（2 = 2 の 1 乗）", "    赤・緑・青 それぞれ 1 ビット",
+                 "    1 画素 1 × 3 = 3 ビット → 2 の 3 乗 = 8 色",
                  "    2 階調     3 ビット    492,075 ビット  →   61,510 バイト",
                  "    256 階調  24 ビット  3,936,600 ビット  →  492,075 バイト", "  24 ビットのときの 12.50 %（3 ÷ 24）"});
+    numbers.levelsItem = 1;
+    expectLines(pictureReport(numbers), {"    4 階調（4 = 2 の 2 乗）", "    赤・緑・青 それぞれ 2 ビット",
+                                         "    1 画素 2 × 3 = 6 ビット → 2 の 6 乗 = 64 色"});
     numbers.levelsItem = 4;
-    expectLines(pictureReport(numbers), {"  32 階調（32 = 2 の 5 乗）", "  24 ビットのときの 62.50 %（15 ÷ 24）"});
+    expectLines(pictureReport(numbers), {"    32 階調（32 = 2 の 5 乗）", "  24 ビットのときの 62.50 %（15 ÷ 24）"});
+    numbers.levelsItem = 7;
+    expectLines(pictureReport(numbers), {"    1 画素 8 × 3 = 24 ビット → 2 の 24 乗 = 16,777,216 色"});
 
     numbers.mode = PictureMode::Tint;
     numbers.tint = {tintItemIndex("+3"), tintItemIndex("0"), tintItemIndex("-10")};

@@ -568,3 +568,27 @@ TEST_F(GazouWindow, OpeningAPictureChangesNothingElse)
     EXPECT_TRUE(image1Is(next));
     EXPECT_EQ(script.unexpected, 0);
 }
+
+// A click on the right-hand view shows its colour with the picture's pixel it shows, and goes
+// when another mode is chosen.
+TEST_F(GazouWindow, NumbersOfAClickNameThePicturesPixelAndGoWithTheMode)
+{
+    const Bitmap picture = patterned(300, 300);
+    open(picture);
+    QTest::mousePress(ui().image("Image1"), Qt::LeftButton, {}, QPoint(20, 30));
+    QTest::mouseMove(ui().image("Image1"), QPoint(60, 30));
+    QTest::mouseRelease(ui().image("Image1"), Qt::LeftButton, {}, QPoint(60, 30));
+    QTest::mouseClick(ui().image("Image2"), Qt::LeftButton, {}, QPoint(404, 404));
+    const auto report = [] { return QString::fromStdString(GazouForm->numbersReport()); };
+    EXPECT_TRUE(report().contains("右の画面でクリックした場所  x = 404, y = 404\n  開いた画像では  x = 59, y = 69\n"))
+        << report().toStdString();
+
+    click(ui().radio("MozaikuRB"));
+    EXPECT_FALSE(report().contains("クリックした場所  x")) << report().toStdString();
+    scrollTo(0, 0);
+    QTest::mouseClick(ui().image("Image2"), Qt::LeftButton, {}, QPoint(10, 20));
+    EXPECT_TRUE(report().contains("  開いた画像では  x = 10, y = 20\n")) << report().toStdString();
+    QTest::mouseClick(ui().image("Image2"), Qt::LeftButton, {}, QPoint(350, 20));
+    EXPECT_TRUE(report().contains("クリックした場所  x = 350, y = 20"));
+    EXPECT_FALSE(report().contains("開いた画像では")) << "beyond the picture's right edge";
+}
