@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start key 10 opens the colour plane; after a click on the plane, F2 opens the numbers beside it,
 # which show the clicked colour's amounts in decimal, binary and hex; "コピー" puts them on the
-# clipboard, where they are read back. The plane keeps the keyboard, so F2 there closes them again.
+# clipboard, where they are read back. The plane keeps the keyboard, so F2 there closes them again,
+# and Ctrl++ there enlarges their text. Moved and resized by the user, they come back there at the
+# next F2.
 # Usage: numbers_journey.sh <path of the built pixen>
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
@@ -9,13 +11,29 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 readonly PLANE_LEFT=56 PLANE_TOP=56 SAMPLE=(396 253)
 # The numbers window's "コピー" button, at (217, 487) and 80 × 25.
 readonly COPY_BUTTON=(257 499)
+# The top-left part of the numbers' text, where the first lines stand at any text size.
+readonly TEXT_CORNER=(12 12 160 40)
 
+clipboard_text() {
 clipboard_text() {
     timeout 5 xclip -selection clipboard -out 2>/dev/null
 }
 
 clipboard_has() {
     [[ $(clipboard_text) == *"$1"* ]]
+}
+
+# The pixels of the numbers' text corner that are darker than mid grey.
+dark_text_pixels() {
+    client_pixels "$1" "${TEXT_CORNER[@]}" | awk '$1 + $2 + $3 < 384 { dark++ } END { print dark + 0 }'
+}
+
+text_darker_than() {
+    (($(dark_text_pixels "$1") > $2))
+}
+
+placed_at() {
+    [[ $(window_geometry "$1") == "$2" ]]
 }
 
 start_program "$1"
@@ -41,6 +59,25 @@ for line in "赤     191  10111111  BF" "緑     155  10011011  9B" "青     205
     clipboard_has "$line" || fail "the copied numbers lack \"$line\": $(clipboard_text)"
     pass "the copied numbers read \"$line\""
 done
+
+small_text=$(dark_text_pixels "$numbers")
+key "$plane" ctrl+plus ctrl+plus ctrl+plus ctrl+plus
+poll text_darker_than "$numbers" $((small_text * 2)) ||
+    fail "after Ctrl++ four times the text corner has $(dark_text_pixels "$numbers") dark pixels, at 12 pixels $small_text"
+pass "Ctrl++ in the plane enlarges the numbers' text ($small_text dark pixels at 12 pixels, $(dark_text_pixels "$numbers") at 20)"
+
+xdo windowsize "$numbers" 320 260
+xdo windowmove "$numbers" 30 40
+poll placed_at "$numbers" "30 40 320 260" || fail "the numbers did not go to (30, 40) at 320 × 260: $(window_geometry "$numbers")"
+key "$plane" F2
+expect_window_gone "$numbers" "the numbers after F2 in the plane"
+key "$plane" F2
+numbers=$(wait_window "　数値で見る")
+poll placed_at "$numbers" "30 40 320 260" ||
+    fail "the numbers came back at $(window_geometry "$numbers"), not where they were left, (30, 40) at 320 × 260"
+pass "F2 brings the numbers back where they were left, at the size they were left"
+text_darker_than "$numbers" $((small_text * 2)) || fail "the numbers' text is small again"
+pass "their text keeps its size"
 
 key "$plane" F2
 expect_window_gone "$numbers" "the numbers after F2 in the plane"
