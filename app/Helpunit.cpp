@@ -4,6 +4,7 @@
 
 #include "app/Helpunit.h"
 
+#include "app/WindowList.h"
 #include "platform/FormSetup.h"
 
 THelpForm* HelpForm = nullptr;
@@ -31,3 +32,17 @@ THelpForm::THelpForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<U
 }
 
 THelpForm::~THelpForm() = default;
+
+// The exercises added since the help text was written, each with the start key that opens it.
+// Their windows are built after this one, so the lines are added when it is first shown.
+void THelpForm::FormShow()
+{
+    if (addedExercisesListed_) return;
+    addedExercisesListed_ = true;
+    for (const WindowRow& row : windowRows()) {
+        if (!row.startKeyDigit || row.describedByHelpText || !row.window()) continue;
+        const QChar digit(0xFF10 + *row.startKeyDigit);  // the help text writes its digits full width
+        ui->Memo1->appendPlainText(QStringLiteral("　・「%1」は、そのボタンを押すか、スタートキーの十の位を%2にすると始まります。")
+                                       .arg(row.window()->windowTitle().trimmed(), digit));
+    }
+}

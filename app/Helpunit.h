@@ -14,8 +14,11 @@ public:
     explicit THelpForm(QWidget* parent = nullptr);
     ~THelpForm() override;
 
+    void FormShow() override;
+
 private:
     std::unique_ptr<Ui::THelpForm> ui;
+    bool addedExercisesListed_ = false;
 };
 
 extern THelpForm* HelpForm;

@@ -9,6 +9,7 @@
 #include "plane/Grad.h"
 #include "quiz/Colorsetteiunit.h"
 #include "quiz/Colorunit.h"
+#include "sound/Otounit.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +19,7 @@ namespace {
 // A row for the window held in instance, built with its class's default constructor.
 template <auto& instance>
 constexpr WindowRow row(std::string_view name, std::optional<int> startKeyDigit, std::string_view launcherButton,
-                        bool showsNumbers)
+                        bool showsNumbers, bool describedByHelpText = true)
 {
     using Window = std::remove_pointer_t<std::remove_reference_t<decltype(instance)>>;
     return {name,
@@ -30,11 +31,14 @@ constexpr WindowRow row(std::string_view name, std::optional<int> startKeyDigit,
             []() -> PixenForm* { return instance; },
             startKeyDigit,
             launcherButton,
-            showsNumbers};
+            showsNumbers,
+            describedByHelpText};
 }
 
 constexpr bool kNumbers = true;
 constexpr bool kNoNumbers = false;
+// Exercises added since the help text was written: the help window adds a line for each.
+constexpr bool kAddedToHelp = false;
 
 const std::array kWindowRows{
     row<ColorForm>("ColorForm", 2, "Button5", kNumbers),
@@ -46,6 +50,7 @@ const std::array kWindowRows{
     row<GradForm>("GradForm", 1, "Button4", kNumbers),
     row<ColorBunkaiForm>("ColorBunkaiForm", 0, "Button3", kNumbers),
     row<HelpForm>("HelpForm", std::nullopt, "", kNoNumbers),
+    row<OtoForm>("OtoForm", 6, "Button9", kNumbers, kAddedToHelp),
 };
 }  // namespace
 

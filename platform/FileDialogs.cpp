@@ -54,8 +54,8 @@ QString anyCasePattern(const QString& pattern)
     return result;
 }
 
-FileDialog::FileDialog(QWidget* owner, QFileDialog::AcceptMode mode, QString filter)
-    : owner_(owner), mode_(mode), filter_(std::move(filter))
+FileDialog::FileDialog(QWidget* owner, QFileDialog::AcceptMode mode, QString filter, Preview preview)
+    : owner_(owner), mode_(mode), preview_(preview), filter_(std::move(filter))
 {
 }
 
@@ -83,7 +83,7 @@ bool FileDialog::run()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(qtNameFilters());
     if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
-    attachPreview(dialog, fileName_);
+    if (preview_ == Preview::Picture) attachPreview(dialog, fileName_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     fileName_ = dialog.selectedFiles().constFirst();
     return true;
@@ -96,5 +96,18 @@ OpenPictureDialog::OpenPictureDialog(QWidget* owner)
 
 SavePictureDialog::SavePictureDialog(QWidget* owner)
     : FileDialog(owner, QFileDialog::AcceptSave, allPictureTypesFilter())
+{
+}
+
+OpenSoundDialog::OpenSoundDialog(QWidget* owner)
+    : FileDialog(owner, QFileDialog::AcceptOpen,
+                 QStringLiteral("音のファイル（WAV、FLAC、Ogg、MP3、AIFF）|"
+                                "*.wav;*.flac;*.ogg;*.oga;*.opus;*.mp3;*.aif;*.aiff;*.aifc|すべてのファイル|*"),
+                 Preview::None)
+{
+}
+
+SaveSoundDialog::SaveSoundDialog(QWidget* owner)
+    : FileDialog(owner, QFileDialog::AcceptSave, QStringLiteral("WAV ファイル|*.wav"), Preview::None)
 {
 }

@@ -8,8 +8,8 @@
 // A file dialog as the windows set it up: a title, a filter in the form
 // "description|pattern;pattern|description|pattern…", and the file name, which it keeps
 // between uses so that it reopens at the last choice. It is Qt's own dialog, so it looks and
-// behaves the same on every desktop; its patterns match names in any case. Both kinds are picture
-// dialogs, so beside the file list it shows a preview of the current file.
+// behaves the same on every desktop; its patterns match names in any case. A picture dialog shows
+// a preview of the current file beside the file list.
 class FileDialog : public ModalDialog {
 public:
     const QString& title() const { return title_; }
@@ -25,12 +25,14 @@ public:
     QStringList qtNameFilters() const;
 
 protected:
-    FileDialog(QWidget* owner, QFileDialog::AcceptMode mode, QString filter);
+    enum class Preview { Picture, None };
+    FileDialog(QWidget* owner, QFileDialog::AcceptMode mode, QString filter, Preview preview = Preview::Picture);
     bool run() override;
 
 private:
     QWidget* owner_;
     QFileDialog::AcceptMode mode_;
+    Preview preview_;
     QString title_;
     QString filter_;
     QString fileName_;
@@ -46,6 +48,18 @@ public:
 class SavePictureDialog : public FileDialog {
 public:
     explicit SavePictureDialog(QWidget* owner);
+};
+
+// Opening a sound file, of the formats the sound reader takes; there is no preview.
+class OpenSoundDialog : public FileDialog {
+public:
+    explicit OpenSoundDialog(QWidget* owner);
+};
+
+// Saving a WAV file; an existing file is replaced without a question.
+class SaveSoundDialog : public FileDialog {
+public:
+    explicit SaveSoundDialog(QWidget* owner);
 };
 
 // A pattern such as "*.BMP" made to match any case of its letters: "*.[bB][mM][pP]".

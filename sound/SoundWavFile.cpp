@@ -45,3 +45,13 @@ std::vector<std::uint8_t> wavFileBytes(const DigitisedSound& sound)
     }
     return bytes;
 }
+
+std::string wavFileName(const std::string& chosenName)
+{
+    constexpr std::string_view kWavExtension = ".wav";
+    std::string ending = chosenName.size() >= kWavExtension.size()
+                             ? chosenName.substr(chosenName.size() - kWavExtension.size())
+                             : std::string();
+    for (char& c : ending) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ending == kWavExtension ? chosenName : chosenName + std::string(kWavExtension);
+}

@@ -2,6 +2,7 @@
 #include "sound/SoundDigitisation.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The digitised sound saved as a mono PCM WAV file at rate fs: the canonical 44-byte header, then
@@ -18,3 +19,7 @@ std::int64_t wavFileSize(std::int64_t sampleCount, int bits);
 
 // The file's bytes.
 std::vector<std::uint8_t> wavFileBytes(const DigitisedSound& sound);
+
+// The name a WAV file is saved under: the chosen name, with ".wav" added unless it ends so in any
+// case of its letters.
+std::string wavFileName(const std::string& chosenName);

@@ -6,7 +6,7 @@
 #   source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 #   start_program "$1"
 #   launcher=$(wait_window "<caption>")
-#   click "$launcher" 130 306
+#   click "$launcher" 130 346
 #   type_text "$launcher" 10
 #   key "$launcher" Return
 #   plane=$(wait_window "<caption>")
@@ -36,6 +36,7 @@ RW_PROGRAM_PID=
 RW_PROGRAM_STATUS=
 RW_XVFB_PID=
 RW_WESTON_PID=
+RW_SOUND_SERVER_PID=
 RW_DIR=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX")
 RW_HARNESS_DIR=$(dirname "${BASH_SOURCE[0]}")
 
@@ -93,9 +94,11 @@ finish() {
         print_log "the output of weston's clients" "$RW_DIR/weston.out"
         print_log "the program's output" "$RW_DIR/program.log"
         print_log "the screen reader's output" "$RW_DIR/screen_reader.log"
+        print_log "the sound server's output" "$RW_DIR/sound_server.log"
     fi
     stop_process "${RW_SCREEN_READER_PID:-}"
     stop_process "$RW_PROGRAM_PID"
+    stop_process "$RW_SOUND_SERVER_PID"
     stop_process "$RW_WESTON_PID"
     stop_process "$RW_XVFB_PID"
     rm -rf "$RW_DIR"
@@ -187,7 +190,7 @@ isolate_environment() {
     export XDG_RUNTIME_DIR=$RW_DIR/runtime
     export XDG_CONFIG_HOME=$RW_DIR/config XDG_CACHE_HOME=$RW_DIR/cache XDG_DATA_HOME=$RW_DIR/data
     export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 LC_ALL=C.UTF-8
-    unset WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER \
+    unset WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER PULSE_SERVER PULSE_SINK PULSE_SOURCE \
         QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
     if ((RW_SCALE != 1)); then export QT_SCALE_FACTOR=$RW_SCALE; fi
 }
@@ -414,7 +417,7 @@ key() {
 }
 
 readonly RW_LAUNCHER_CAPTION="　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )"
-readonly RW_START_KEY_BOX=(130 306)
+readonly RW_START_KEY_BOX=(130 346)
 
 # Replaces the text of the launcher's start key box and presses Return.
 enter_start_key() {
@@ -468,6 +471,45 @@ expect_pixel() {
     poll pixel_matches "$id" "$x" "$y" "$expected" ||
         fail "$what: expected $expected, saw ${RW_SEEN_PIXEL:-no readable pixel} (waited ${RW_WAIT_SECONDS}s)"
     pass "$what is $expected"
+}
+
+sound_server_answers() {
+    kill -0 "$RW_SOUND_SERVER_PID" 2>/dev/null || fail "the sound server ended at start: $(cat "$RW_DIR/sound_server.log")"
+    timeout 5 pactl info >/dev/null 2>&1
+}
+
+# Starts a sound server of the journey's own where the program looks for one, in its runtime
+# folder: a null output whose monitor records what is played (RW_SOUND_MONITOR), and a microphone
+# that hears a sine of the given frequency. Without it the program finds no sound server.
+start_sound_server() {
+    local tone=$1
+    mkdir -p "$XDG_RUNTIME_DIR/pulse"
+    pulseaudio --daemonize=no --system=no --use-pid-file=no --exit-idle-time=-1 --disable-shm=yes -n \
+        --log-target=stderr -L "module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/pulse/native" \
+        -L "module-null-sink sink_name=out rate=48000 channels=1" \
+        -L "module-sine-source source_name=tone rate=48000 frequency=$tone" \
+        </dev/null >"$RW_DIR/sound_server.log" 2>&1 &
+    RW_SOUND_SERVER_PID=$!
+    poll sound_server_answers || fail "the sound server did not answer within ${RW_WAIT_SECONDS}s"
+    pactl set-default-sink out
+    pactl set-default-source tone
+    RW_SOUND_MONITOR=out.monitor
+}
+
+# Records what the program plays for the given seconds, from now on, as 16-bit mono samples at
+# 48 kHz; listen_to_the_end waits for the end and sets RW_HEARD to the frequency heard where it
+# was loud, counted from the rising zero crossings (0 for silence). It waits for a child of the
+# journey's shell, so it runs in that shell, not in $(...).
+start_listening() {
+    local seconds=$1
+    timeout "$seconds" parecord --device="$RW_SOUND_MONITOR" --raw --format=s16le --rate=48000 --channels=1 \
+        "$RW_DIR/heard.raw" 2>>"$RW_DIR/sound_server.log" &
+    RW_LISTENER_PID=$!
+}
+
+listen_to_the_end() {
+    wait "$RW_LISTENER_PID" || true
+    RW_HEARD=$(/usr/bin/python3 "$RW_HARNESS_DIR/heard_frequency.py" "$RW_DIR/heard.raw")
 }
 
 # One reader of windows and the screen's pixels (screen_reader.py) answers the whole journey: a

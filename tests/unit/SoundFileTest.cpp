@@ -15,6 +15,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -257,3 +258,13 @@ TEST(SoundWavFile, BytesAreTheCanonicalHeaderAndTheSamples)
     EXPECT_EQ(wavSampleBits(9), 16);
 }
 }  // namespace
+
+TEST(SoundWavFile, NameGetsItsExtensionWhenItLacksIt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"voice", "voice.wav"},           {"voice.wav", "voice.wav"},     {"VOICE.WAV", "VOICE.WAV"},
+        {"voice.mp3", "voice.mp3.wav"},   {"my.voice", "my.voice.wav"},   {"/tmp/a.b/voice", "/tmp/a.b/voice.wav"},
+        {".wav", ".wav"},                 {"wav", "wav.wav"},
+    };
+    for (const auto& [chosen, saved] : cases) EXPECT_EQ(wavFileName(chosen), saved) << chosen;
+}

@@ -72,6 +72,20 @@ TEST(HelpWindow, ClosesWithTheKeysOfTheNumbersThePictureAndUndo)
         EXPECT_TRUE(paragraph.contains(QString::fromUtf8(key))) << key;
 }
 
+// An exercise the help text does not describe gets a line of that paragraph: its name and the
+// start key that opens it, once however often the window is shown.
+TEST(HelpWindow, NamesTheExercisesAddedSinceItsTextWithTheirStartKeys)
+{
+    for (int shown = 0; shown < 2; ++shown) {
+        HelpForm->show();
+        HelpForm->hide();
+    }
+    const QStringList lines = helpLines();
+    EXPECT_EQ(lines.filter("「音をディジタル化してみよう」").size(), 1);
+    EXPECT_EQ(lines.back(), "　・「音をディジタル化してみよう」は、そのボタンを押すか、スタートキーの十の位を６にすると始まります。");
+    EXPECT_GT(lines.indexOf(kKeysHeading), 0);
+}
+
 TEST(WaitWindow, ShowsItsMessage)
 {
     EXPECT_EQ(FormControls(WaitForm).label("Label1")->text(), "処理中です。しばらくお待ちください。");

@@ -58,7 +58,8 @@ TEST_F(Launcher, StartKeyAndReturnOpensTheWindowOfItsTensDigit)
         {"7", "ColorBunkaiForm"}, {"0", "ColorBunkaiForm"}, {"100", "ColorBunkaiForm"}, {"105", "ColorBunkaiForm"},
         {"", "ColorBunkaiForm"}, {"abc", "ColorBunkaiForm"}, {"２０", "ColorBunkaiForm"}, {"20 ", "ColorBunkaiForm"},
         {"-5", "ColorBunkaiForm"}, {"-105", "ColorBunkaiForm"}, {"12345678901", "ColorBunkaiForm"},
-        {"60", ""}, {"75", ""}, {"89", ""}, {"-20", ""}, {"-99", ""},
+        {"60", "OtoForm"}, {"65", "OtoForm"}, {"169", "OtoForm"},
+        {"75", ""}, {"89", ""}, {"-20", ""}, {"-60", ""}, {"-99", ""},
     };
     for (const Case& c : cases) {
         typeStartKey(c.text);
@@ -93,7 +94,7 @@ TEST_F(Launcher, ButtonsOpenTheirWindows)
         {ui().button("Button2"), "HelpForm"}, {ui().button("Button3"), "ColorBunkaiForm"},
         {ui().button("Button4"), "GradForm"}, {ui().button("Button5"), "ColorForm"},
         {ui().button("Button6"), "MojiForm"}, {ui().button("Button7"), "GazouForm"},
-        {ui().button("Button8"), "IconForm"},
+        {ui().button("Button8"), "IconForm"}, {ui().button("Button9"), "OtoForm"},
     };
     for (const auto& [button, window] : buttons) {
         script.openedWindows.clear();

@@ -11,6 +11,7 @@
 #include "plane/Grad.h"
 #include "quiz/Colorsetteiunit.h"
 #include "quiz/Colorunit.h"
+#include "sound/Otounit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -102,7 +103,7 @@ std::vector<ServedWindow> servedWindows()
         {ColorBunkaiForm, "ColorBunkaiForm", "画像を３原色に分解"}, {GradForm, "GradForm", "色の平面"},
         {ColorForm, "ColorForm", "色の合成クイズ"},           {MojiForm, "MojiForm", "文字のコードとデジタル化"},
         {GazouForm, "GazouForm", "画像の拡大・調整"},          {IconForm, "IconForm", "アイコンの編集"},
-        {ColorSetteiForm, "ColorSetteiForm", "問題カラーの設定"},
+        {ColorSetteiForm, "ColorSetteiForm", "問題カラーの設定"}, {OtoForm, "OtoForm", "音のディジタル化"},
     };
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/UpDown.h"
 #include "quiz/Colorsetteiunit.h"
 #include "quiz/Colorunit.h"
+#include "sound/Otounit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,7 +36,7 @@ struct WindowCase {
 std::vector<WindowCase> windowCases()
 {
     return {
-        {Form1, "Form1", "　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )", {445, 376}, {}},
+        {Form1, "Form1", "　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )", {445, 416}, {}},
         {ColorForm, "ColorForm", "　１６７７万色をつくってみよう　（２）", {762, 430}, {}},
         {MojiForm, "MojiForm", "　文字を拡大・デジタル化してみよう", {735, 399}, {}},
         {GazouForm, "GazouForm", "　画像を拡大・調整してみよう", {961, 475}, {}},
@@ -45,6 +46,7 @@ std::vector<WindowCase> windowCases()
         {GradForm, "GradForm", "　１６７７万色を作ってみよう　（１）", {624, 374}, QPoint(247, 209)},
         {ColorBunkaiForm, "ColorBunkaiForm", "　画像を３原色に分解してみよう", {641, 698}, QPoint(209, 40)},
         {HelpForm, "HelpForm", "HelpForm", {645, 479}, QPoint(236, 174)},
+        {OtoForm, "OtoForm", "　音をディジタル化してみよう", {788, 599}, {}},
     };
 }
 
@@ -64,7 +66,7 @@ std::vector<QWidget*> allWindows()
 }
 }  // namespace
 
-TEST(Windows, TenWindowsWithTheirCaptionsSizesAndPlaces)
+TEST(Windows, EveryWindowWithItsCaptionSizeAndPlace)
 {
     const QRect desktop = QGuiApplication::primaryScreen()->geometry();
     for (const WindowCase& c : windowCases()) {
@@ -93,7 +95,7 @@ TEST(Windows, BuiltInTheOrderTheProgramReliesOn)
         EXPECT_EQ(row.window()->objectName(), built.back());
     }
     EXPECT_EQ(built, (QStringList{"ColorForm", "MojiForm", "GazouForm", "ColorSetteiForm", "WaitForm", "IconForm",
-                                  "GradForm", "ColorBunkaiForm", "HelpForm"}));
+                                  "GradForm", "ColorBunkaiForm", "HelpForm", "OtoForm"}));
 }
 
 TEST(Windows, EveryWindowTheLauncherOpensIsModalAndClosedOnlyByItsOwnMeans)
