@@ -11,10 +11,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 readonly PLANE_LEFT=56 PLANE_TOP=56 SAMPLE=(396 253)
 # The numbers window's "コピー" button, at (217, 487) and 80 × 25.
 readonly COPY_BUTTON=(257 499)
-# The top-left part of the numbers' text, where the first lines stand at any text size.
-readonly TEXT_CORNER=(12 12 160 40)
+# The top-left part of the numbers' text, where its first line stands at any text size.
+readonly TEXT_CORNER=(12 10 120 60)
 
-clipboard_text() {
 clipboard_text() {
     timeout 5 xclip -selection clipboard -out 2>/dev/null
 }
@@ -23,13 +22,20 @@ clipboard_has() {
     [[ $(clipboard_text) == *"$1"* ]]
 }
 
-# The pixels of the numbers' text corner that are darker than mid grey.
-dark_text_pixels() {
-    client_pixels "$1" "${TEXT_CORNER[@]}" | awk '$1 + $2 + $3 < 384 { dark++ } END { print dark + 0 }'
+# The height of the numbers' first line of text: the rows of the text corner from its first row
+# with a pixel darker than mid grey to the last before a row without one.
+first_line_height() {
+    local pixels
+    pixels=$(client_pixels "$1" "${TEXT_CORNER[@]}")
+    awk -v width="${TEXT_CORNER[2]}" '
+        { row = int((NR - 1) / width); if ($1 + $2 + $3 < 384) dark[row] = 1 }
+        END { for (r = 0; r < NR / width; r++) { if (r in dark) { if (!top_seen) top = r; top_seen = 1; last = r }
+                                               else if (top_seen) break }
+              print top_seen ? last - top + 1 : 0 }' <<<"$pixels"
 }
 
-text_darker_than() {
-    (($(dark_text_pixels "$1") > $2))
+text_taller_than() {
+    (($(first_line_height "$1") > $2))
 }
 
 placed_at() {
@@ -60,11 +66,11 @@ for line in "赤     191  10111111  BF" "緑     155  10011011  9B" "青     205
     pass "the copied numbers read \"$line\""
 done
 
-small_text=$(dark_text_pixels "$numbers")
+small_text=$(first_line_height "$numbers")
 key "$plane" ctrl+plus ctrl+plus ctrl+plus ctrl+plus
-poll text_darker_than "$numbers" $((small_text * 2)) ||
-    fail "after Ctrl++ four times the text corner has $(dark_text_pixels "$numbers") dark pixels, at 12 pixels $small_text"
-pass "Ctrl++ in the plane enlarges the numbers' text ($small_text dark pixels at 12 pixels, $(dark_text_pixels "$numbers") at 20)"
+poll text_taller_than "$numbers" $((small_text * 3 / 2)) ||
+    fail "after Ctrl++ four times the first line is $(first_line_height "$numbers") pixels high, at 12 pixels $small_text"
+pass "Ctrl++ in the plane enlarges the numbers' text (the first line $small_text pixels high at 12 pixels, $(first_line_height "$numbers") at 20)"
 
 xdo windowsize "$numbers" 320 260
 xdo windowmove "$numbers" 30 40
@@ -76,7 +82,7 @@ numbers=$(wait_window "　数値で見る")
 poll placed_at "$numbers" "30 40 320 260" ||
     fail "the numbers came back at $(window_geometry "$numbers"), not where they were left, (30, 40) at 320 × 260"
 pass "F2 brings the numbers back where they were left, at the size they were left"
-text_darker_than "$numbers" $((small_text * 2)) || fail "the numbers' text is small again"
+text_taller_than "$numbers" $((small_text * 3 / 2)) || fail "the numbers' text is small again"
 pass "their text keeps its size"
 
 key "$plane" F2
