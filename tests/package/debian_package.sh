@@ -39,7 +39,7 @@ pass "lintian --pedantic reports no error and no warning"
 pass "lintian finds the program hardened"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6gui6 libfreetype6 libfontconfig1 libpng16-16 libsndfile1; do
+for needed in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6gui6 libfreetype6 libfontconfig1 libpng16-16 libsndfile1 libpulse0; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
 done
 [[ ", $depends," != *", qt6-qpa-plugins"[\ ,]* ]] || fail "the package depends on qt6-qpa-plugins, whose platforms it does not use"
