@@ -10,8 +10,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 readonly CHARACTER_BOX=(47 60) BITMAP_BUTTON=(476 28) RESULT_LEFT=416 RESULT_TOP=48
 readonly VIEW_LEFT=134 VIEW_TOP=16 RED_SQUARE=(106 228) LEFT_SWATCH=(40 164)
-# The numbers window's "コピー" button, at (217, 487) and 80 × 25.
-readonly COPY_BUTTON=(257 499)
 
 clipboard_text() {
     timeout 5 xclip -selection clipboard -out 2>/dev/null
@@ -26,7 +24,7 @@ copy_numbers() {
     local window=$1 expected=$2
     key "$window" F2
     numbers=$(wait_window "　数値で見る")
-    click "$numbers" "${COPY_BUTTON[@]}"
+    click_numbers_copy "$numbers"
     poll clipboard_has "$expected" || fail "the copied numbers lack \"$expected\": $(clipboard_text)"
     pass "the copied numbers hold \"$expected\""
 }

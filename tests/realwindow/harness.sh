@@ -416,6 +416,15 @@ key() {
     xdo key -- "$@"
 }
 
+# Clicks the numbers window's "コピー", which keeps 143 pixels left of its right edge and 21 above
+# its bottom at whatever width the window opened at.
+click_numbers_copy() {
+    local numbers=$1 geometry left top width height
+    geometry=$(window_geometry "$numbers")
+    read -r left top width height <<<"$geometry"
+    click "$numbers" $((width - 143)) $((height - 21))
+}
+
 readonly RW_LAUNCHER_CAPTION="　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )"
 readonly RW_START_KEY_BOX=(130 346)
 

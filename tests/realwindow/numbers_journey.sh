@@ -9,8 +9,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 readonly PLANE_LEFT=56 PLANE_TOP=56 SAMPLE=(396 253)
-# The numbers window's "コピー" button, at (217, 487) and 80 × 25.
-readonly COPY_BUTTON=(257 499)
 # The top-left part of the numbers' text, where its first line stands at any text size.
 readonly TEXT_CORNER=(12 10 120 60)
 
@@ -58,7 +56,7 @@ read -r numbers_left numbers_top _ _ <<<"$(window_geometry "$numbers")"
     fail "the numbers stand at ($numbers_left, $numbers_top), not right of the plane at $((plane_left + plane_width)), $plane_top"
 pass "they stand right beside the plane, level with its top"
 
-click "$numbers" "${COPY_BUTTON[@]}"
+click_numbers_copy "$numbers"
 poll clipboard_has "#BF9BCD" || fail "the clipboard holds no numbers of the clicked colour: $(clipboard_text | head -20)"
 for line in "赤     191  10111111  BF" "緑     155  10011011  9B" "青     205  11001101  CD" \
     "24ビット（3バイト）で 16,777,216 色" "手動で変える色  赤  191"; do

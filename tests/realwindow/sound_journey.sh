@@ -20,10 +20,11 @@ replace_text() {
     type_text "$window" "$text"
 }
 
-# Plays with the button and expects to hear the frequency, give or take 2 %.
+# Plays with the button and expects to hear the frequency, give or take 2 %. The 2 s sounds are
+# listened to for 5 s, so that a busy machine's slow click and start still fall inside.
 expect_heard() {
     local window=$1 button_x=$2 button_y=$3 expected=$4 what=$5
-    start_listening 3
+    start_listening 5
     click "$window" "$button_x" "$button_y"
     listen_to_the_end
     ((RW_HEARD * 50 >= expected * 49 && RW_HEARD * 50 <= expected * 51)) ||
