@@ -66,4 +66,4 @@ pass "the menu entry and the AppStream data validate"
 
 start_program_in_place "$root/usr/bin/pixen"
 launcher=$(wait_window "　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )")
-expect_pixel "$launcher" 150 306 "255 255 255" "the installed program's launcher paints its start key box"
+expect_pixel "$launcher" 150 346 "255 255 255" "the installed program's launcher paints its start key box"
