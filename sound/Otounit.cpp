@@ -144,12 +144,16 @@ void TOtoForm::RecordingTimerTimer()
 
 void TOtoForm::StopBClick()
 {
-    if (otounit.server && otounit.server->recording()) {
-        otounit.server->stop();
-        finishRecording();
-    } else if (otounit.server) {
-        otounit.server->stop();
-    }
+    if (!otounit.server) return;
+    const bool wasRecording = otounit.server->recording();
+    otounit.server->stop();
+    if (wasRecording) finishRecording();
+}
+
+void TOtoForm::hideEvent(QHideEvent* event)
+{
+    runHandler([this] { StopBClick(); });
+    PixenForm::hideEvent(event);
 }
 
 void TOtoForm::finishRecording()

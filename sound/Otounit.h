@@ -35,6 +35,10 @@ public:
 
     std::string numbersReport() const override;
 
+protected:
+    // Closing the window stops what it plays, and keeps what it recorded as the clip.
+    void hideEvent(QHideEvent* event) override;
+
     OpenSoundDialog OpenSoundDialog1{this};
     SaveSoundDialog SaveSoundDialog1{this};
     QTimer RecordingTimer;

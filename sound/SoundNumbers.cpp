@@ -56,7 +56,8 @@ void reportSampling(ReportText& report, const SoundClip& clip, const SoundNumber
     report.line("量子化ビット数  " + std::to_string(b) + " ビット → 2 の " + std::to_string(b) + " 乗 ＝ " +
                 groupedNumber(std::int64_t{1} << b) + " 段階");
     report.line("標本の数  N ＝ " + groupedNumber(length) + " × " + groupedNumber(fs) + " ÷ " + groupedNumber(clip.rate) +
-                " ＝ " + groupedNumber(digitisedSampleCount(length, clip.rate, fs)) + " 個（端数は切り上げ）");
+                " ＝ " + groupedNumber(digitisedSampleCount(length, clip.rate, fs)) + " 個" +
+                (length * fs % clip.rate != 0 ? "（端数は切り上げ）" : ""));
 }
 
 void reportCoding(ReportText& report, const SoundClip& clip, const SoundNumbers& numbers)

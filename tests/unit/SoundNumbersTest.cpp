@@ -47,7 +47,7 @@ TEST(SoundNumbers, ReportsTheSineAtTheDefaultSettings)
              "標本化周波数  8,000 Hz（1 秒に 8,000 回）",
              "標本化周期  1 ÷ 8,000 秒 ＝ 0.125 ms ＝ 125 µs",
              "量子化ビット数  8 ビット → 2 の 8 乗 ＝ 256 段階",
-             "標本の数  N ＝ 96,000 × 8,000 ÷ 48,000 ＝ 16,000 個（端数は切り上げ）",
+             "標本の数  N ＝ 96,000 × 8,000 ÷ 48,000 ＝ 16,000 個",
              "符号化（表示の始めから 16 個）",
              "           0       0  128  10000000",  // t = 0, s = 0
              "       0.125   10162  167  10100111",  // s[6] = 10162, (10162 + 32768) >> 8 = 167
@@ -99,6 +99,7 @@ TEST(SoundNumbers, ReportsAnOddRateAPartSecondAndAnAlias)
     const SoundClip part{48000, std::vector<std::int16_t>(1000, 0)};
     const std::string partReport = soundReport(part, soundNumbers(SoundSource::Recording, 0, 11025, 8, 0));
     EXPECT_TRUE(holdsLine(partReport, "  N × 8 ＝ 230 × 8 ＝ 1,840 ビット → 230 バイト")) << partReport;
+    EXPECT_TRUE(holdsLine(partReport, "標本の数  N ＝ 1,000 × 11,025 ÷ 48,000 ＝ 230 個（端数は切り上げ）")) << partReport;
     EXPECT_TRUE(holdsLine(partReport, "  標本化周波数 × 量子化ビット数 × 1 チャンネル × 秒 ＝ 11,025 × 8 × 1 × 約 0.021 ＝ 1,837.5 ビット"))
         << partReport;
     EXPECT_EQ(partReport.find("折り返し雑音"), std::string::npos);
