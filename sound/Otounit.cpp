@@ -175,10 +175,7 @@ void TOtoForm::RateChosen(const QString& text)
     const std::optional<int> asked = typedNumber(text);
     if (asked == otounit.samplingRate.rate) return;
     if (asked) otounit.samplingRate = chosenSamplingRate(*asked, otounit.clip.rate);
-    ui->NoteLabel->setText(otounit.samplingRate.cappedAtClipRate
-                               ? QString::fromStdString(samplingRateCapNote(otounit.clip.rate))
-                               : QString());
-    ui->RateCB->setEditText(rateText(otounit.samplingRate.rate));
+    showSamplingRate();
     digitise();
 }
 
@@ -240,13 +237,19 @@ std::string TOtoForm::numbersReport() const
 void TOtoForm::takeClip()
 {
     otounit.samplingRate = chosenSamplingRate(otounit.samplingRate.rate, otounit.clip.rate);
+    showSamplingRate();
+    ui->SourceLabel->setText(QString::fromStdString(clipDescription(otounit.clip, otounit.origin)));
+    otounit.overview = overviewColumns(otounit.clip.samples, ui->OverviewImage->width());
+    digitise();
+}
+
+// The rate in effect in its box, with the note when it was held to the clip's rate.
+void TOtoForm::showSamplingRate()
+{
     ui->NoteLabel->setText(otounit.samplingRate.cappedAtClipRate
                                ? QString::fromStdString(samplingRateCapNote(otounit.clip.rate))
                                : QString());
     ui->RateCB->setEditText(rateText(otounit.samplingRate.rate));
-    ui->SourceLabel->setText(QString::fromStdString(clipDescription(otounit.clip, otounit.origin)));
-    otounit.overview = overviewColumns(otounit.clip.samples, ui->OverviewImage->width());
-    digitise();
 }
 
 void TOtoForm::digitise()

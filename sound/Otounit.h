@@ -45,6 +45,7 @@ protected:
 
 private:
     void takeClip();
+    void showSamplingRate();
     void digitise();
     void showView();
     void finishRecording();
