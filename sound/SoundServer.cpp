@@ -245,10 +245,8 @@ void SoundServer::play(std::vector<std::int16_t> samples, int rate)
     }
     waitFor([this] { return started_ || isEndState(static_cast<pa_stream_state_t>(streamState_.load())); },
             cannotPlay);
-    if (!started_) {
-        stop();
-        throwSoundDeviceError(cannotPlay, "出力装置がありません");
-    }
+    if (!started_)
+        throwStreamFailure(cannotPlay, "出力装置がありません");
 }
 
 void SoundServer::record()
@@ -282,10 +280,22 @@ void SoundServer::record()
     }
     waitFor([this] { return started_ || isEndState(static_cast<pa_stream_state_t>(streamState_.load())); },
             cannotRecord);
-    if (!started_) {
-        stop();
-        throwSoundDeviceError(cannotRecord, "入力装置がありません");
+    if (!started_)
+        throwStreamFailure(cannotRecord, "入力装置がありません");
+}
+
+// A stream the server refused: for want of a device, or for a reason of the server's own.
+void SoundServer::throwStreamFailure(const char* failure, const char* noDevice)
+{
+    int error = 0;
+    {
+        SoundThreadLock lock(*pulse_, mainloop_);
+        error = pulse_->pa_context_errno(context_);
+        releaseStreams();
     }
+    if (error == PA_ERR_NOENTITY)
+        throwSoundDeviceError(failure, noDevice);
+    throwSoundDeviceError(failure, std::string("サウンドサーバーが受け付けません（") + pulse_->pa_strerror(error) + "）");
 }
 
 std::vector<std::int16_t> SoundServer::recordedSamples() const

@@ -70,6 +70,7 @@ private:
     void connect(const char* failure);
     void waitFor(const std::function<bool()>& done, const char* failure);
     void releaseStreams();
+    [[noreturn]] void throwStreamFailure(const char* failure, const char* noDevice);
     void wake();
     void endPlayback();
     void endRecording();
