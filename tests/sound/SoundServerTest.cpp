@@ -220,6 +220,22 @@ TEST(SoundServerTest, WithoutAServerPlayAndRecordFailClearly)
                             "録音できません：サウンドサーバーに接続できません");
 }
 
+TEST(SoundServerTest, ARateTheServerCannotPlayFailsClearly)
+{
+    PrivatePulseServer server({nullOutput});
+    ASSERT_EQ(server.failure(), "");
+    SoundServer sound;
+    for (int rate : {0, -48000, 400000}) {
+        try {
+            sound.play(sineClip(440, 48000, 4800), rate);
+            ADD_FAILURE() << "no failure at " << rate;
+        } catch (const SoundDeviceError& error) {
+            EXPECT_STREQ(error.what(), "音を再生できません：この標本化周波数では再生できません");
+        }
+        EXPECT_FALSE(sound.playing());
+    }
+}
+
 TEST(SoundServerTest, WithoutDevicesPlayAndRecordFailClearly)
 {
     PrivatePulseServer server({});
