@@ -1,6 +1,9 @@
 // The time from a press of a play button to the first samples handed to the sound server, beside
 // libpulse's simple API doing the least the same needs: connect, open a stream, write the first
-// 10 ms. Run against a private server (bench/with_private_sound_server.sh, which scripts/bench.sh uses).
+// 10 ms. SoundServer's first write hands the server a whole 2 s buffer at once, so it does more;
+// a baseline that fills the same buffer through the simple API waits some 45 ms for room, which
+// says nothing about our side. Run against a private server (bench/with_private_sound_server.sh,
+// which scripts/bench.sh uses).
 #include "bench/RatioRow.h"
 #include "bench/RatioTable.h"
 #include "sound/SoundServer.h"
