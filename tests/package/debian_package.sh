@@ -44,8 +44,8 @@ for needed in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6gu
 done
 [[ ", $depends," != *", qt6-qpa-plugins"[\ ,]* ]] || fail "the package depends on qt6-qpa-plugins, whose platforms it does not use"
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[[ $recommends == "fcitx5-frontend-qt6 | ibus" ]] || fail "the package recommends \"$recommends\", not an input method"
-pass "it depends on the face, Qt's Japanese texts and the libraries it links (Qt's X11 platform among them), and recommends an input method"
+[[ $recommends == "fcitx5-frontend-qt6 | ibus, libpulse0" ]] || fail "the package recommends \"$recommends\", not an input method and the sound server's library"
+pass "it depends on the face, Qt's Japanese texts and the libraries it links (Qt's X11 platform among them), and recommends an input method and the sound server's library"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
