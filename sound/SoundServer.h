@@ -44,7 +44,7 @@ public:
     SoundServer& operator=(const SoundServer&) = delete;
 
     // Called on the sound thread when a play has played its last sample, a recording has reached
-    // its cap, or either has lost its server; not after stop().
+    // its cap, or either has lost its server; not after stop(). Set it before the first sound.
     void setFinishedNotice(std::function<void()> notice);
 
     // Starts playing one channel of samples at the rate and returns once the first of them are
