@@ -13,7 +13,7 @@ else
   build=$root/build-bench
   (cd "$root" && cmake --preset bench >/dev/null)
 fi
-cmake --build "$build" -j2 --target pixen_core_bench pixen_window_bench pixen_jpeg_peak_memory
+cmake --build "$build" -j2 --target pixen_core_bench pixen_window_bench pixen_jpeg_peak_memory pixen_sound_bench
 
 # Qt wants a private runtime folder; the window programs get one for the run.
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
@@ -26,3 +26,5 @@ for program in pixen_core_bench pixen_window_bench; do
   echo
 done
 "$build/bench/pixen_jpeg_peak_memory"
+echo
+bash "$root/bench/with_private_sound_server.sh" "$build/bench/pixen_sound_bench" "$@"

@@ -52,9 +52,11 @@ namespace {
 
 constexpr const char* cannotPlay = "音を再生できません";
 constexpr const char* cannotRecord = "録音できません";
-// The server keeps this much of a play ahead of what is heard: enough that a busy machine
-// does not leave it empty, little enough that a new play starts at once.
-constexpr pa_usec_t soundServerBufferMicroseconds = 250'000;
+// The server holds this much of a play ahead of what is heard. The whole clip is in memory, so a
+// long buffer delays nothing: the first write fills it at once, and a stop or a new play drops it.
+// A quarter of a second left a gap now and then on a busy machine, when the sound thread was not
+// given the processor in time to refill it.
+constexpr pa_usec_t soundServerBufferMicroseconds = 2'000'000;
 // A recording reaches the window in pieces this long, so the time recorded moves smoothly.
 constexpr pa_usec_t soundServerRecordPieceMicroseconds = 20'000;
 
@@ -238,17 +240,15 @@ void SoundServer::play(std::vector<std::int16_t> samples, int rate)
         const pa_buffer_attr buffer{any, static_cast<std::uint32_t>(pulse_->pa_usec_to_bytes(soundServerBufferMicroseconds, &spec)),
                                     any, any, any};
         playing_ = true;
-        if (pulse_->pa_stream_connect_playback(playStream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+        if (pulse_->pa_stream_connect_playback(playStream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
             releaseStreams();
             throwSoundDeviceError(cannotPlay, "出力装置がありません");
         }
     }
     waitFor([this] { return started_ || isEndState(static_cast<pa_stream_state_t>(streamState_.load())); },
             cannotPlay);
-    if (!started_) {
-        stop();
-        throwSoundDeviceError(cannotPlay, "出力装置がありません");
-    }
+    if (!started_)
+        throwStreamFailure(cannotPlay, "出力装置がありません");
 }
 
 void SoundServer::record()
@@ -282,10 +282,22 @@ void SoundServer::record()
     }
     waitFor([this] { return started_ || isEndState(static_cast<pa_stream_state_t>(streamState_.load())); },
             cannotRecord);
-    if (!started_) {
-        stop();
-        throwSoundDeviceError(cannotRecord, "入力装置がありません");
+    if (!started_)
+        throwStreamFailure(cannotRecord, "入力装置がありません");
+}
+
+// A stream the server refused: for want of a device, or for a reason of the server's own.
+void SoundServer::throwStreamFailure(const char* failure, const char* noDevice)
+{
+    int error = 0;
+    {
+        SoundThreadLock lock(*pulse_, mainloop_);
+        error = pulse_->pa_context_errno(context_);
+        releaseStreams();
     }
+    if (error == PA_ERR_NOENTITY)
+        throwSoundDeviceError(failure, noDevice);
+    throwSoundDeviceError(failure, std::string("サウンドサーバーが受け付けません（") + pulse_->pa_strerror(error) + "）");
 }
 
 std::vector<std::int16_t> SoundServer::recordedSamples() const

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -44,8 +43,8 @@ public:
     SoundServer(const SoundServer&) = delete;
     SoundServer& operator=(const SoundServer&) = delete;
 
-    // Called on the sound thread when a play has played its last sample, or a recording has
-    // reached its cap or lost its server; not after stop().
+    // Called on the sound thread when a play has played its last sample, a recording has reached
+    // its cap, or either has lost its server; not after stop(). Set it before the first sound.
     void setFinishedNotice(std::function<void()> notice);
 
     // Starts playing one channel of samples at the rate and returns once the first of them are
@@ -70,6 +69,7 @@ private:
     void connect(const char* failure);
     void waitFor(const std::function<bool()>& done, const char* failure);
     void releaseStreams();
+    [[noreturn]] void throwStreamFailure(const char* failure, const char* noDevice);
     void wake();
     void endPlayback();
     void endRecording();

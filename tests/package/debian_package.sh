@@ -39,13 +39,13 @@ pass "lintian --pedantic reports no error and no warning"
 pass "lintian finds the program hardened"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6gui6 libfreetype6 libfontconfig1 libpng16-16 libsndfile1 libpulse0; do
+for needed in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libqt6gui6 libfreetype6 libfontconfig1 libpng16-16 libsndfile1; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
 done
 [[ ", $depends," != *", qt6-qpa-plugins"[\ ,]* ]] || fail "the package depends on qt6-qpa-plugins, whose platforms it does not use"
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[[ $recommends == "fcitx5-frontend-qt6 | ibus" ]] || fail "the package recommends \"$recommends\", not an input method"
-pass "it depends on the face, Qt's Japanese texts and the libraries it links (Qt's X11 platform among them), and recommends an input method"
+[[ $recommends == "fcitx5-frontend-qt6 | ibus, libpulse0" ]] || fail "the package recommends \"$recommends\", not an input method and the sound server's library"
+pass "it depends on the face, Qt's Japanese texts and the libraries it links (Qt's X11 platform among them), and recommends an input method and the sound server's library"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"

@@ -192,15 +192,12 @@ TEST(SoundServerTest, EachSoundStopsTheOneBefore)
     EXPECT_EQ(finished.count(), 1);
 }
 
-// No server at all: a clear message at once, and nothing left playing or recording.
-TEST(SoundServerTest, WithoutAServerPlayAndRecordFailClearly)
+// Plays and records, expecting the two failures given, and nothing left playing or recording.
+void expectPlayAndRecordFail(SoundServer& sound, const std::string& playFailure, const std::string& recordFailure)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("pixen-no-sound-" + std::to_string(getpid()));
-    AbsentPulseServer absent("unix:" + (folder / "native").string());
-    SoundServer sound;
     const std::vector<std::pair<std::function<void()>, std::string>> attempts = {
-        {[&] { sound.play(sineClip(440, 48000, 4800), 48000); }, "音を再生できません：サウンドサーバーに接続できません"},
-        {[&] { sound.record(); }, "録音できません：サウンドサーバーに接続できません"},
+        {[&] { sound.play(sineClip(440, 48000, 4800), 48000); }, playFailure},
+        {[&] { sound.record(); }, recordFailure},
     };
     for (const auto& [attempt, message] : attempts) {
         try {
@@ -212,6 +209,39 @@ TEST(SoundServerTest, WithoutAServerPlayAndRecordFailClearly)
         EXPECT_FALSE(sound.playing());
         EXPECT_FALSE(sound.recording());
     }
+}
+
+TEST(SoundServerTest, WithoutAServerPlayAndRecordFailClearly)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("pixen-no-sound-" + std::to_string(getpid()));
+    AbsentPulseServer absent("unix:" + (folder / "native").string());
+    SoundServer sound;
+    expectPlayAndRecordFail(sound, "音を再生できません：サウンドサーバーに接続できません",
+                            "録音できません：サウンドサーバーに接続できません");
+}
+
+TEST(SoundServerTest, ARateTheServerCannotPlayFailsClearly)
+{
+    PrivatePulseServer server({nullOutput});
+    ASSERT_EQ(server.failure(), "");
+    SoundServer sound;
+    for (int rate : {0, -48000, 400000}) {
+        try {
+            sound.play(sineClip(440, 48000, 4800), rate);
+            ADD_FAILURE() << "no failure at " << rate;
+        } catch (const SoundDeviceError& error) {
+            EXPECT_STREQ(error.what(), "音を再生できません：この標本化周波数では再生できません");
+        }
+        EXPECT_FALSE(sound.playing());
+    }
+}
+
+TEST(SoundServerTest, WithoutDevicesPlayAndRecordFailClearly)
+{
+    PrivatePulseServer server({});
+    ASSERT_EQ(server.failure(), "");
+    SoundServer sound;
+    expectPlayAndRecordFail(sound, "音を再生できません：出力装置がありません", "録音できません：入力装置がありません");
 }
 
 // A socket in a folder of its own that takes connections and never answers them.
