@@ -50,6 +50,7 @@ struct SoundServer::Library {
 
 namespace {
 
+constexpr auto kRecordedCap = static_cast<std::size_t>(kMostRecordedSamples);
 constexpr const char* cannotPlay = "音を再生できません";
 constexpr const char* cannotRecord = "録音できません";
 // The server holds this much of a play ahead of what is heard. The whole clip is in memory, so a
@@ -258,12 +259,12 @@ void SoundServer::record()
     {
         std::lock_guard<std::mutex> guard(recordedMutex_);
         recorded_.clear();
-        recorded_.reserve(recordingCap);
+        recorded_.reserve(kRecordedCap);
         recordedCount_ = 0;
     }
     {
         SoundThreadLock lock(*pulse_, mainloop_);
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, recordingRate, 1};
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, kRecordingRate, 1};
         recordStream_ = pulse_->pa_stream_new(context_, "Pixen", &spec, nullptr);
         if (!recordStream_)
             throwSoundDeviceError(cannotRecord, "音の処理を始められません");
@@ -403,10 +404,10 @@ void SoundServer::onReadable(pa_stream* stream, std::size_t, void* self)
         if (data) {
             const auto* samples = static_cast<const std::int16_t*>(data);
             std::lock_guard<std::mutex> guard(server->recordedMutex_);
-            const std::size_t count = std::min(bytes / sizeof(std::int16_t), recordingCap - server->recorded_.size());
+            const std::size_t count = std::min(bytes / sizeof(std::int16_t), kRecordedCap - server->recorded_.size());
             server->recorded_.insert(server->recorded_.end(), samples, samples + count);
             server->recordedCount_ = server->recorded_.size();
-            full = server->recorded_.size() == recordingCap;
+            full = server->recorded_.size() == kRecordedCap;
         }
         server->pulse_->pa_stream_drop(stream);
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "sound/SoundClip.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -29,10 +31,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What a recording takes: the rate, one channel of 16-bit samples, and at most 10 s.
-constexpr int recordingRate = 48000;
-constexpr std::size_t recordingCap = 10 * recordingRate;
-
 // How long a server may take to answer a connection or a new stream before it counts as absent.
 constexpr std::chrono::milliseconds soundServerTimeout{5000};
 
@@ -50,7 +48,7 @@ public:
     // Starts playing one channel of samples at the rate and returns once the first of them are
     // with the server. Throws SoundDeviceError when they cannot be played.
     void play(std::vector<std::int16_t> samples, int rate);
-    // Starts recording the default input at recordingRate, up to recordingCap samples. Throws
+    // Starts recording the default input at kRecordingRate, up to kMostRecordedSamples. Throws
     // SoundDeviceError when it cannot.
     void record();
     // Stops playing or recording at once; what was recorded stays readable.

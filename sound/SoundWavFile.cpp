@@ -10,7 +10,12 @@ std::int64_t wavFileSize(std::int64_t sampleCount, int bits)
 }
 
 namespace {
-void putWavText(std::vector<std::uint8_t>& bytes, std::string_view text) { bytes.insert(bytes.end(), text.begin(), text.end()); }
+// One byte at a time: GCC 12 at -O3 takes a ranged insert here for a write past the reserved
+// buffer's end and warns.
+void putWavText(std::vector<std::uint8_t>& bytes, std::string_view text)
+{
+    for (const char c : text) bytes.push_back(static_cast<std::uint8_t>(c));
+}
 
 void putWavNumber(std::vector<std::uint8_t>& bytes, std::uint32_t value, int byteCount)
 {

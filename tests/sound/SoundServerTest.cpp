@@ -151,12 +151,12 @@ TEST(SoundServerTest, RecordsTheDefaultInputAtItsPitch)
     recorder.record();
     EXPECT_TRUE(recorder.recording());
     ASSERT_TRUE(waitUntilRecorded(recorder, 24000));
-    EXPECT_LE(recorder.recordedSamples().size(), recordingCap);
+    EXPECT_LE(recorder.recordedSamples().size(), static_cast<std::size_t>(kMostRecordedSamples));
     recorder.stop();
     EXPECT_FALSE(recorder.recording());
     const std::vector<std::int16_t> recorded = recorder.recordedSamples();
     EXPECT_EQ(recorded.size(), recorder.recordedCount());
-    EXPECT_NEAR(frequencyOf(recorded, recordingRate), 1000, 10);
+    EXPECT_NEAR(frequencyOf(recorded, kRecordingRate), 1000, 10);
 }
 
 TEST(SoundServerTest, RecordingEndsAtItsCapWithANotice)
@@ -168,8 +168,8 @@ TEST(SoundServerTest, RecordingEndsAtItsCapWithANotice)
     recorder.record();
     ASSERT_TRUE(finished.waitFor(1));
     EXPECT_FALSE(recorder.recording());
-    EXPECT_EQ(recorder.recordedCount(), recordingCap);
-    EXPECT_EQ(recorder.recordedSamples().size(), recordingCap);
+    EXPECT_EQ(recorder.recordedCount(), static_cast<std::size_t>(kMostRecordedSamples));
+    EXPECT_EQ(recorder.recordedSamples().size(), static_cast<std::size_t>(kMostRecordedSamples));
 }
 
 TEST(SoundServerTest, EachSoundStopsTheOneBefore)
