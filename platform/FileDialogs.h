@@ -20,6 +20,8 @@ public:
     void setFileName(const QString& fileName) { fileName_ = fileName; }
     // The window the dialog stands over and holds back while it is open.
     void setOwner(QWidget* owner) { owner_ = owner; }
+    // Whether it asks for a name to save under rather than a file to open.
+    bool savesFile() const { return mode_ == QFileDialog::AcceptSave; }
 
     // The filter as Qt's dialog takes it: each description unchanged, followed by its patterns.
     QStringList qtNameFilters() const;

@@ -36,15 +36,18 @@ std::optional<bool> MonkeyAnswers::answer(ModalDialog& dialog)
         return true;
     }
     if (auto* fileDialog = dynamic_cast<FileDialog*>(&dialog)) {
-        const bool saving = dynamic_cast<SavePictureDialog*>(fileDialog) != nullptr;
+        const bool saving = fileDialog->savesFile();
         const QString kind = saving ? QStringLiteral("save") : QStringLiteral("open");
         if (random_.chance(20)) {
             log_.record(QStringLiteral("%1 dialog cancelled").arg(kind));
             log_.count(QStringLiteral("file dialog cancelled"));
             return false;
         }
-        const QString path = saving ? files_.toSave(random_)
-                                    : files_.toOpen(random_, fileDialog->filter().contains(QStringLiteral("*.ico")));
+        const QString& filter = fileDialog->filter();
+        const MonkeyFiles::Kind wanted = filter.contains(QStringLiteral("*.ico"))   ? MonkeyFiles::Kind::Icons
+                                         : filter.contains(QStringLiteral("*.wav")) ? MonkeyFiles::Kind::Sounds
+                                                                                    : MonkeyFiles::Kind::Pictures;
+        const QString path = saving ? files_.toSave(random_) : files_.toOpen(random_, wanted);
         fileDialog->setFileName(path);
         log_.record(QStringLiteral("%1 dialog chose %2").arg(kind, log_.relative(path)));
         log_.count(QStringLiteral("file dialog confirmed: ") + kind);

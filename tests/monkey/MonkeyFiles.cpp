@@ -2,6 +2,8 @@
 
 #include "icon/IconFileWriter.h"
 #include "icon/IconPalette.h"
+#include "sound/SoundDigitisation.h"
+#include "sound/SoundWavFile.h"
 #include "platform/Bitmap.h"
 
 #include <QDir>
@@ -117,6 +119,11 @@ MonkeyFiles::MonkeyFiles(const QString& runFolder)
     writeBytes(in("truncated.bmp"), readBytes(in("large.bmp")).left(100));
     writeBytes(in("truncated.ico"), readBytes(in("sixteen.ico")).left(50));
     writeBytes(in("empty.bmp"), {});
+    const std::vector<std::uint8_t> tone = wavFileBytes(digitiseSound(sineClip(880), 22050, 12));
+    writeBytes(in("tone.wav"), QByteArray(reinterpret_cast<const char*>(tone.data()), static_cast<qsizetype>(tone.size())));
+    writeBytes(in("cut.wav"), readBytes(in("tone.wav")).left(1000));
+    sounds_ = {in("tone.wav"), in("cut.wav")};
+
     writeBytes(in("text.jpg"), "not a picture\n");
     writeBytes(in("bomb.bmp"), bitmapBomb());
     writeBytes(in("picture.ico"), readBytes(in("small.bmp")));
@@ -125,11 +132,12 @@ MonkeyFiles::MonkeyFiles(const QString& runFolder)
                in("bomb.bmp"), in("picture.ico"), in("folder.bmp"), in("missing.jpg")};
 }
 
-QString MonkeyFiles::toOpen(MonkeyRandom& random, bool iconsWanted)
+QString MonkeyFiles::toOpen(MonkeyRandom& random, Kind wanted)
 {
-    const std::array<const QStringList*, 3> kinds{&pictures_, &icons_, &broken_};
-    const std::size_t kind = iconsWanted ? random.weighted({10, 60, 30}) : random.weighted({60, 10, 30});
-    return random.pick(*kinds.at(kind));
+    const std::array<const QStringList*, 4> kinds{&pictures_, &icons_, &sounds_, &broken_};
+    std::vector<int> weights{5, 5, 5, 25};
+    weights.at(static_cast<std::size_t>(wanted)) = 60;
+    return random.pick(*kinds.at(random.weighted(weights)));
 }
 
 QString MonkeyFiles::toSave(MonkeyRandom& random)
