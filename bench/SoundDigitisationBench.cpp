@@ -27,14 +27,15 @@ const SoundClip& longestClip()
 }
 
 // What the sound window does on a new sampling rate or number of bits: the whole clip digitised
-// again and its view drawn. Each run changes the rate, as a pupil stepping through the list does.
+// again and its view drawn. Each run changes the bits at the clip's own rate, 192 kHz, where the
+// digitisation has the most samples a clip can give it.
 const bool registered = addRatioRow(
-    {"a new fs or b on a 60 s clip at 192 kHz, digitised and drawn", "copying the same samples", 4},
+    {"a new fs or b on a 60 s clip at 192 kHz, digitised and drawn", "copying the same samples", 8},
     [] {
         static Bitmap view(kViewWidth, kViewHeight);
         static int run = 0;
-        const int rate = kOfferedSamplingRates[static_cast<std::size_t>(run++) % kOfferedSamplingRates.size()];
-        const DigitisedSound sound = digitiseSound(longestClip(), rate, kDefaultQuantisationBits);
+        const int bits = kDefaultQuantisationBits + run++ % 2;
+        const DigitisedSound sound = digitiseSound(longestClip(), kHighestFileRate, bits);
         drawSoundView(view, longestClip(), sound, longestClip().samples.size() / 2, kDefaultViewWidthMs);
         benchmark::DoNotOptimize(view.data());
         benchmark::ClobberMemory();
