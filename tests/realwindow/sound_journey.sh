@@ -3,13 +3,14 @@
 # sound window on its 440 Hz sine. A 5000 Hz sine played as it is sounds at 5000 Hz; digitised at
 # 8000 Hz it sounds at its alias, 3000 Hz. A second recorded from the microphone becomes the clip,
 # and played back sounds at 1000 Hz. Saved at 4000 Hz and 4 bits through the real dialog under a
-# name without an extension, it is a ".wav" of its 44-byte header and one byte a sample.
+# name without an extension, it is a ".wav" of its 44-byte header and one byte a sample; opened
+# again through the real dialog, it is the clip the numbers describe, at its 4000 Hz.
 # Usage: sound_journey.sh <path of the built pixen>
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
-readonly FREQUENCY_BOX=(146 24) RECORD_BUTTON=(336 25) STOP_BUTTON=(419 25)
-readonly RATE_BOX=(190 88) BITS_BOX=(400 88)
+readonly FREQUENCY_BOX=(146 24) OPEN_BUTTON=(253 25) RECORD_BUTTON=(336 25) STOP_BUTTON=(419 25)
+readonly RATE_BOX=(190 88) BITS_BOX=(400 88) SOURCE_LINE=(600 56)
 readonly PLAY_ORIGINAL_BUTTON=(87 545) PLAY_DIGITISED_BUTTON=(280 545) SAVE_BUTTON=(730 545)
 readonly SAVED_FILE=$RW_DIR/voice.wav
 
@@ -34,6 +35,14 @@ expect_heard() {
 
 saved_file_written() {
     [[ -s $SAVED_FILE ]]
+}
+
+clipboard_text() {
+    timeout 5 xclip -selection clipboard -out 2>/dev/null
+}
+
+clipboard_has() {
+    [[ $(clipboard_text) == *"$1"* ]]
 }
 
 start_sound_server 1000
@@ -67,3 +76,15 @@ samples=$((size - 44))
     $(od -An -tu2 -j34 -N2 "$SAVED_FILE" | tr -d ' ') == 8 && $(od -An -tu4 -j40 -N4 "$SAVED_FILE" | tr -d ' ') == "$samples" ]] ||
     fail "the saved file is no 8-bit WAV at 4000 Hz of $samples samples: $(od -An -tx1 -N44 "$SAVED_FILE")"
 pass "saving wrote voice.wav: its header and $samples samples of one byte at 4000 Hz"
+
+click "$sound" "${OPEN_BUTTON[@]}"
+choose_file "音のファイルを開く" "$SAVED_FILE"
+click "$sound" "${SOURCE_LINE[@]}"
+key "$sound" F2
+numbers=$(wait_window "　数値で見る")
+click_numbers_copy "$numbers"
+poll clipboard_has "voice.wav" || fail "the copied numbers name no voice.wav: $(clipboard_text | head -5)"
+for line in "（4,000 Hz、" "標本化周波数  4,000 Hz" "量子化ビット数  4 ビット"; do
+    clipboard_has "$line" || fail "the copied numbers lack \"$line\": $(clipboard_text | head -12)"
+done
+pass "the saved file opened again is the clip at 4000 Hz, sampled at its rate with 4 bits"
