@@ -103,7 +103,8 @@ TOtoForm::TOtoForm(QWidget* parent) : PixenForm(parent), ui(std::make_unique<Ui:
     connectHandler(&RecordingTimer, &QTimer::timeout, this, &TOtoForm::RecordingTimerTimer);
 }
 
-TOtoForm::~TOtoForm() = default;
+// The sound server's thread ends with the window, not at the program's exit after it.
+TOtoForm::~TOtoForm() { otounit.server.reset(); }
 
 void TOtoForm::FrequencyEditChange()
 {
