@@ -1,7 +1,16 @@
-# The layer check catches what it is there for: run as `cmake -DCHECK=<LayerRules.cmake>
-# -DSCRATCH=<a folder of the build> -P LayerRulesCatch.cmake`, it plants each kind of wrong include
-# in a small tree of its own and fails unless the check refuses every one and passes the clean tree.
+# The layer check catches what it is there for: run as `cmake -DCHECK=<LayerRules.cmake> -P
+# LayerRulesCatch.cmake`, it plants each kind of wrong include in a small tree of its own and fails
+# unless the check refuses every one and passes the clean tree. The trees lie in a folder of the
+# system's temporary files made for this run, so that nothing beside the tests running at the same
+# time changes.
 cmake_minimum_required(VERSION 3.25)
+
+set(temporary "$ENV{TMPDIR}")
+if(NOT IS_ABSOLUTE "${temporary}")
+  set(temporary /tmp)
+endif()
+string(RANDOM LENGTH 12 run)
+set(SCRATCH "${temporary}/pixen-layer-check-${run}")
 
 function(plant tree file text)
   file(WRITE ${SCRATCH}/${tree}/${file} "${text}\n")
