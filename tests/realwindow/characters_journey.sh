@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Start key 30 opens the characters window; a typed "あ" is enlarged from its small bitmap into
+# Start key 30 opens the characters window; a pasted "あ" is enlarged from its small bitmap into
 # 16-pixel blocks by "ビットマップ", then digitised by "デジタル化" on a 10 × 10 grid reached with the
 # up-down's arrow; "出題" hides the outline and keeps the digitised cells.
 # Usage: characters_journey.sh <path of the built pixen>
@@ -30,17 +30,17 @@ block_middle() {
     echo $((RESULT_LEFT + 28 + 16 * $1)) $((RESULT_TOP + 28 + 16 * $2))
 }
 
-# xdotool types a character the keyboard map lacks through a key it maps for the moment; on a
-# busy machine the program may read that key after the map is restored and get nothing. The
-# character is typed again, over what the box holds, until its bitmap shows.
+# The character is pasted, as xdotool could type it only through a key it maps for the moment,
+# which a busy program may read after the map is restored. A paste that did not arrive is made
+# again, over what the box holds, until the bitmap shows.
 for attempt in 1 2 3; do
     click "$moji" "${CHARACTER_BOX[@]}"
     key "$moji" ctrl+a
-    type_text "$moji" "あ"
+    paste_text "$moji" "あ"
     click "$moji" "${BITMAP_BUTTON[@]}"
     # shellcheck disable=SC2046
     RW_WAIT_SECONDS=5 poll pixel_matches "$moji" $(block_middle 5 1) "0 0 0" && break
-    echo "the typed character did not arrive (attempt $attempt), typing it again"
+    echo "the pasted character did not arrive (attempt $attempt), pasting it again"
 done
 while read -r x y colour; do
     # shellcheck disable=SC2046

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The run-length and Huffman coding in the numbers window, read through "コピー": start key 30 and
-# a typed "あ" shown by "ビットマップ" give each bit row beside its runs, the number of runs and their
+# a pasted "あ" shown by "ビットマップ" give each bit row beside its runs, the number of runs and their
 # bits; start key 50 and five painted cells of the icon give the pairs of the painted row and the
 # Huffman code's total. The characters window closes only by its close box, which no window
 # manager draws here, so the program is started afresh for the icon editor.
@@ -69,16 +69,16 @@ launcher=$(wait_window "$RW_LAUNCHER_CAPTION")
 enter_start_key "$launcher" 30
 moji=$(wait_window "　文字を拡大・デジタル化してみよう")
 
-# xdotool may lose a character the keyboard map lacks on a busy machine (see the characters
-# journey): it is typed again until its bitmap shows the black pixel (5, 1) of the small "あ".
+# The character is pasted (see the characters journey), again until its bitmap shows the black
+# pixel (5, 1) of the small "あ".
 for attempt in 1 2 3; do
     click "$moji" "${CHARACTER_BOX[@]}"
     key "$moji" ctrl+a
-    type_text "$moji" "あ"
+    paste_text "$moji" "あ"
     click "$moji" "${BITMAP_BUTTON[@]}"
     RW_WAIT_SECONDS=5 poll pixel_matches "$moji" $((RESULT_LEFT + 28 + 16 * 5)) $((RESULT_TOP + 28 + 16)) "0 0 0" &&
         break
-    echo "the typed character did not arrive (attempt $attempt), typing it again"
+    echo "the pasted character did not arrive (attempt $attempt), pasting it again"
 done
 expect_pixel "$moji" $((RESULT_LEFT + 28 + 16 * 5)) $((RESULT_TOP + 28 + 16)) "0 0 0" "the bitmap's block (5, 1)"
 

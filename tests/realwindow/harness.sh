@@ -428,6 +428,18 @@ click_numbers_copy() {
 readonly RW_LAUNCHER_CAPTION="　ＰＩＸＥＮ   ( ver.2.5  2014.5.22 )"
 readonly RW_START_KEY_BOX=(130 346)
 
+# Puts text into the focused box of the window as a paste from the clipboard: for a character
+# the keyboard map lacks, which xdotool can only type through a key it maps for the moment and a
+# busy program may read after the map is restored.
+paste_text() {
+    local id=$1 text=$2
+    # xclip returns once it owns the clipboard, and serves it from the background until another
+    # program takes it or the display ends.
+    printf '%s' "$text" | timeout "$RW_WAIT_SECONDS" xclip -selection clipboard -in ||
+        fail "xclip could not take the clipboard of $DISPLAY"
+    key "$id" ctrl+v
+}
+
 # Replaces the text of the launcher's start key box and presses Return.
 enter_start_key() {
     local launcher=$1 start_key=$2
