@@ -319,19 +319,20 @@ void SoundServer::notifyFinished()
 void SoundServer::endPlayback()
 {
     pulse_->pa_stream_set_write_callback(playStream_, nullptr, nullptr);
-    if (!isEndState(pulse_->pa_stream_get_state(playStream_)))
-        pulse_->pa_stream_disconnect(playStream_);
-    playing_ = false;
-    if (started_)
-        notifyFinished();
+    endStream(playStream_, playing_);
 }
 
 void SoundServer::endRecording()
 {
     pulse_->pa_stream_set_read_callback(recordStream_, nullptr, nullptr);
-    if (!isEndState(pulse_->pa_stream_get_state(recordStream_)))
-        pulse_->pa_stream_disconnect(recordStream_);
-    recording_ = false;
+    endStream(recordStream_, recording_);
+}
+
+void SoundServer::endStream(pa_stream* stream, std::atomic<bool>& going)
+{
+    if (!isEndState(pulse_->pa_stream_get_state(stream)))
+        pulse_->pa_stream_disconnect(stream);
+    going = false;
     if (started_)
         notifyFinished();
 }

@@ -71,6 +71,8 @@ private:
     void wake();
     void endPlayback();
     void endRecording();
+    // What ending a play and a recording share: the stream disconnected, its flag down, the notice.
+    void endStream(pa_stream* stream, std::atomic<bool>& going);
     void notifyFinished();
 
     static void onContextState(pa_context* context, void* self);
