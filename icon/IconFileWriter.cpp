@@ -2,27 +2,7 @@
 
 #include "icon/IconCanvas.h"
 #include "icon/IconPalette.h"
-
-namespace {
-class LittleEndianWriter {
-public:
-    explicit LittleEndianWriter(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-    void u8(std::uint32_t value) { bytes_.push_back(static_cast<std::uint8_t>(value)); }
-    void u16(std::uint32_t value)
-    {
-        u8(value);
-        u8(value >> 8);
-    }
-    void u32(std::uint32_t value)
-    {
-        u16(value);
-        u16(value >> 16);
-    }
-
-private:
-    std::vector<std::uint8_t>& bytes_;
-};
-}  // namespace
+#include "platform/LittleEndianWriter.h"
 
 ColorValue iconTransparentColor(const Bitmap& model) { return model.pixel(0, kIconSide - 1) & kColorMask; }
 

@@ -1,5 +1,7 @@
 #include "sound/SoundWavFile.h"
 
+#include "platform/LittleEndianWriter.h"
+
 #include <string_view>
 
 int wavSampleBits(int bits) { return bits <= 8 ? 8 : 16; }
@@ -9,20 +11,6 @@ std::int64_t wavFileSize(std::int64_t sampleCount, int bits)
     return kWavHeaderBytes + sampleCount * (wavSampleBits(bits) / 8);
 }
 
-namespace {
-// One byte at a time: GCC 12 at -O3 takes a ranged insert here for a write past the reserved
-// buffer's end and warns.
-void putWavText(std::vector<std::uint8_t>& bytes, std::string_view text)
-{
-    for (const char c : text) bytes.push_back(static_cast<std::uint8_t>(c));
-}
-
-void putWavNumber(std::vector<std::uint8_t>& bytes, std::uint32_t value, int byteCount)
-{
-    for (int i = 0; i < byteCount; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-}  // namespace
-
 std::vector<std::uint8_t> wavFileBytes(const DigitisedSound& sound)
 {
     const auto sampleCount = static_cast<std::int64_t>(sound.levels.size());
@@ -31,22 +19,23 @@ std::vector<std::uint8_t> wavFileBytes(const DigitisedSound& sound)
     const auto dataBytes = static_cast<std::uint32_t>(wavFileSize(sampleCount, sound.bits) - kWavHeaderBytes);
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(wavFileSize(sampleCount, sound.bits)));
-    putWavText(bytes, "RIFF");
-    putWavNumber(bytes, kWavHeaderBytes - 8 + dataBytes, 4);
-    putWavText(bytes, "WAVE");
-    putWavText(bytes, "fmt ");
-    putWavNumber(bytes, 16, 4);  // the format chunk's length for plain PCM
-    putWavNumber(bytes, 1, 2);   // PCM
-    putWavNumber(bytes, 1, 2);   // one channel
-    putWavNumber(bytes, static_cast<std::uint32_t>(sound.samplingRate), 4);
-    putWavNumber(bytes, static_cast<std::uint32_t>(sound.samplingRate) * bytesASample, 4);  // bytes a second
-    putWavNumber(bytes, bytesASample, 2);                                                  // bytes a frame
-    putWavNumber(bytes, static_cast<std::uint32_t>(sampleBits), 2);
-    putWavText(bytes, "data");
-    putWavNumber(bytes, dataBytes, 4);
+    LittleEndianWriter out(bytes);
+    out.tag("RIFF");
+    out.u32(kWavHeaderBytes - 8 + dataBytes);
+    out.tag("WAVE");
+    out.tag("fmt ");
+    out.u32(16);  // the format chunk's length for plain PCM
+    out.u16(1);   // PCM
+    out.u16(1);   // one channel
+    out.u32(static_cast<std::uint32_t>(sound.samplingRate));
+    out.u32(static_cast<std::uint32_t>(sound.samplingRate) * bytesASample);  // bytes a second
+    out.u16(bytesASample);                                                  // bytes a frame
+    out.u16(static_cast<std::uint32_t>(sampleBits));
+    out.tag("data");
+    out.u32(dataBytes);
     for (const std::uint16_t level : sound.levels) {
-        if (sampleBits == 8) bytes.push_back(static_cast<std::uint8_t>(level << (8 - sound.bits)));
-        else putWavNumber(bytes, static_cast<std::uint16_t>(levelValue(level, sound.bits)), 2);
+        if (sampleBits == 8) out.u8(static_cast<std::uint32_t>(level << (8 - sound.bits)));
+        else out.u16(static_cast<std::uint16_t>(levelValue(level, sound.bits)));
     }
     return bytes;
 }
