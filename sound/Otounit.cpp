@@ -42,10 +42,6 @@ struct OtounitState {
 };
 OtounitState otounit;
 
-// The clip's rate R played back by the sound server as it is; the digitised sound is played at
-// this rate as a converter would, each value held for its sample period.
-constexpr int kPlaybackRate = 48000;
-
 SoundServer& soundServer()
 {
     if (!otounit.server) otounit.server = std::make_unique<SoundServer>();
@@ -213,7 +209,7 @@ void TOtoForm::PlayOriginalBClick() { soundServer().play(otounit.clip.samples, o
 
 void TOtoForm::PlayDigitisedBClick()
 {
-    soundServer().play(convertedSamples(otounit.digitised, kPlaybackRate), kPlaybackRate);
+    soundServer().play(convertedSamples(otounit.digitised, kConverterOutputRate), kConverterOutputRate);
 }
 
 void TOtoForm::HozonBClick()

@@ -63,7 +63,9 @@ struct DigitisedSound {
 DigitisedSound digitiseSound(const SoundClip& clip, int samplingRate, int bits);
 
 // The digitised sound as a converter plays it at output rate D: output sample t holds
-// v[⌊t × fs ÷ D⌋], for the ⌈N × D ÷ fs⌉ samples of the sound's length.
+// v[⌊t × fs ÷ D⌋], for the ⌈N × D ÷ fs⌉ samples of the sound's length. The window plays it at
+// kConverterOutputRate, which every sound server takes.
+constexpr int kConverterOutputRate = 48000;
 std::vector<std::int16_t> convertedSamples(const DigitisedSound& sound, int outputRate);
 
 // The stretch of the clip the window shows: its width in ms from kViewWidthsMs, and its start.

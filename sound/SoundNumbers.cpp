@@ -1,5 +1,6 @@
 #include "sound/SoundNumbers.h"
 
+#include "numbers/CompressionRatio.h"
 #include "numbers/DataAmount.h"
 #include "numbers/NumberText.h"
 #include "numbers/ReportText.h"
@@ -20,13 +21,11 @@ constexpr int kSecondsAMinute = 60;
 // thousands grouped as groupedNumber groups them.
 std::string roundedDecimalText(std::int64_t numerator, std::int64_t denominator, int decimals)
 {
-    std::int64_t scale = 1;
-    for (int i = 0; i < decimals; ++i) scale *= 10;
-    const std::int64_t scaled = (numerator * scale * 2 + denominator) / (denominator * 2);  // halves up
-    std::string fraction = std::to_string(scaled % scale);
-    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    return groupedNumber(scaled / scale) + (fraction.empty() ? "" : "." + fraction);
+    std::string text = roundedQuotient(numerator, denominator, decimals);
+    if (decimals == 0) return text;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
 }
 
 // The same, with "約 " before it when the decimals do not end there.

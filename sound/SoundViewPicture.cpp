@@ -56,12 +56,11 @@ void drawSoundView(Bitmap& picture, const SoundClip& clip, const DigitisedSound&
     if (drawsLevelLines(sound.bits)) {
         picture.setBrushColor(kSoundBackground);
         const int levels = 1 << sound.bits;
-        const int textHalf = kCodeTextHeight / 2;
-        for (int level = 0; level < levels; ++level) {
+        // Codes closer together than a line of text would overlap: only every so many are written.
+        const int step = std::max(1, (kCodeTextHeight + 2) * levels / std::max(1, height));
+        for (int level = 0; level < levels; level += step) {
             const int y = rowOfValue(levelValue(level, sound.bits), height);
-            // Codes closer together than a line of text would overlap: only every so many are written.
-            const int step = std::max(1, (kCodeTextHeight + 2) * levels / std::max(1, height));
-            if (level % step == 0) textOut(picture, 2, y - textHalf, levelCode(level, sound.bits), kCodeTextHeight, false);
+            textOut(picture, 2, y - kCodeTextHeight / 2, levelCode(level, sound.bits), kCodeTextHeight, false);
         }
     }
 
