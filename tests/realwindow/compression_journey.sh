@@ -11,14 +11,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 readonly CHARACTER_BOX=(47 60) BITMAP_BUTTON=(476 28) RESULT_LEFT=416 RESULT_TOP=48
 readonly VIEW_LEFT=134 VIEW_TOP=16 RED_SQUARE=(106 228) LEFT_SWATCH=(40 164)
 
-clipboard_text() {
-    timeout 5 xclip -selection clipboard -out 2>/dev/null
-}
-
-clipboard_has() {
-    [[ $(clipboard_text) == *"$1"* ]]
-}
-
 # Opens the numbers beside the window with F2 and copies them; waits for a line they must hold.
 copy_numbers() {
     local window=$1 expected=$2

@@ -416,6 +416,15 @@ key() {
     xdo key -- "$@"
 }
 
+# The text on the clipboard of $DISPLAY, and whether it holds the given text.
+clipboard_text() {
+    timeout 5 xclip -selection clipboard -out 2>/dev/null
+}
+
+clipboard_has() {
+    [[ $(clipboard_text) == *"$1"* ]]
+}
+
 # Clicks the numbers window's "コピー", which keeps 143 pixels left of its right edge and 21 above
 # its bottom at whatever width the window opened at.
 click_numbers_copy() {

@@ -12,14 +12,6 @@ readonly PLANE_LEFT=56 PLANE_TOP=56 SAMPLE=(396 253)
 # The top-left part of the numbers' text, where its first line stands at any text size.
 readonly TEXT_CORNER=(12 10 120 60)
 
-clipboard_text() {
-    timeout 5 xclip -selection clipboard -out 2>/dev/null
-}
-
-clipboard_has() {
-    [[ $(clipboard_text) == *"$1"* ]]
-}
-
 # The height of the numbers' first line of text: the rows of the text corner from its first row
 # with a pixel darker than mid grey to the last before a row without one.
 first_line_height() {

@@ -37,14 +37,6 @@ saved_file_written() {
     [[ -s $SAVED_FILE ]]
 }
 
-clipboard_text() {
-    timeout 5 xclip -selection clipboard -out 2>/dev/null
-}
-
-clipboard_has() {
-    [[ $(clipboard_text) == *"$1"* ]]
-}
-
 start_sound_server 1000
 start_program "$1"
 launcher=$(wait_window "$RW_LAUNCHER_CAPTION")
