@@ -117,15 +117,22 @@ SoundServer::~SoundServer()
         return;
     {
         SoundThreadLock lock(*pulse_, mainloop_);
-        releaseStreams();
-        if (context_) {
-            pulse_->pa_context_set_state_callback(context_, nullptr, nullptr);
-            pulse_->pa_context_disconnect(context_);
-            pulse_->pa_context_unref(context_);
-        }
+        releaseConnection();
     }
     pulse_->pa_threaded_mainloop_stop(mainloop_);
     pulse_->pa_threaded_mainloop_free(mainloop_);
+}
+
+// The streams and the connection to the server, with the sound thread's lock held.
+void SoundServer::releaseConnection()
+{
+    releaseStreams();
+    if (!context_)
+        return;
+    pulse_->pa_context_set_state_callback(context_, nullptr, nullptr);
+    pulse_->pa_context_disconnect(context_);
+    pulse_->pa_context_unref(context_);
+    context_ = nullptr;
 }
 
 void SoundServer::setFinishedNotice(std::function<void()> notice)
@@ -165,12 +172,7 @@ void SoundServer::connect(const char* failure)
         return;
     {
         SoundThreadLock lock(*pulse_, mainloop_);
-        releaseStreams();
-        if (context_) {
-            pulse_->pa_context_set_state_callback(context_, nullptr, nullptr);
-            pulse_->pa_context_disconnect(context_);
-            pulse_->pa_context_unref(context_);
-        }
+        releaseConnection();
         contextState_ = PA_CONTEXT_UNCONNECTED;
         context_ = pulse_->pa_context_new(pulse_->pa_threaded_mainloop_get_api(mainloop_), "Pixen");
         if (!context_)

@@ -67,6 +67,7 @@ private:
     void connect(const char* failure);
     void waitFor(const std::function<bool()>& done, const char* failure);
     void releaseStreams();
+    void releaseConnection();
     [[noreturn]] void throwStreamFailure(const char* failure, const char* noDevice);
     void wake();
     void endPlayback();
